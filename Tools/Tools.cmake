@@ -1,0 +1,2 @@
+tidelorn_program(tidelorn-play FOLDERS Tools/Play ON Game USES nlohmann_json::nlohmann_json)
+tidelorn_program(tidelorn-bench FOLDERS Tools/Bench ON Game USES benchmark::benchmark_main)
