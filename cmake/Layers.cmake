@@ -3,7 +3,7 @@ file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/Empty.cpp" CONTENT "")
 add_library(Precompiled OBJECT "${CMAKE_BINARY_DIR}/Empty.cpp")
 target_include_directories(Precompiled PUBLIC "${CMAKE_SOURCE_DIR}")
 target_link_libraries(Precompiled PUBLIC fmt::fmt Threads::Threads)
-target_precompile_headers(Precompiled PRIVATE cmake/Precompiled.h)
+target_precompile_headers(Precompiled PRIVATE <cmake/Precompiled.h>)
 
 # Gives a target the sources under FOLDERS (but not under a Main/ within them), the layers it is ON and the
 # third-party libraries that it USES, which stay private to it.
