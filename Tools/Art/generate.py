@@ -1,0 +1,32 @@
+#!/usr/bin/env python3
+"""Draws the game's pictures into Assets/Art. Run it after changing anything in this folder, and commit the output."""
+
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+import chests
+import effects
+import icons
+import inline_icons
+
+ART = Path(__file__).resolve().parents[2] / "Assets" / "Art"
+SOURCES = (icons, inline_icons, effects, chests)
+
+
+def write(file, text):
+    """Leaves an unchanged file alone, so that the build does not rasterise it again."""
+    if not file.exists() or file.read_text() != text:
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(text)
+
+
+def main():
+    for source in SOURCES:
+        for name, picture in source.pictures():
+            write(ART / f"{name}.svg", str(picture))
+
+
+if __name__ == "__main__":
+    main()
