@@ -1,0 +1,136 @@
+#include "Scripts/Numbers/HugeNumber.h"
+
+#include "Scripts/Numbers/HugeNumberHelper.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+namespace Velmora::Games::Tidelorn::Numbers {
+
+namespace {
+
+constexpr int MAX_PLAIN_EXPONENT = 11;
+
+template <class T>
+int ClampToInt(T value) {
+    return static_cast<int>(std::clamp<T>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+template <class T>
+bool ReadWhole(std::string_view text, T& value) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+std::pair<float, int> ReadParts(std::string_view text) {
+    if (text.empty()) return {0.0f, 0};
+
+    const auto split = text.find('e');
+    const std::string_view exponentText = split == std::string_view::npos ? "0" : text.substr(split + 1);
+    float value = 0;
+    int exponent = 0;
+    if (!ReadWhole(text.substr(0, split), value) || !std::isfinite(value) || !ReadWhole(exponentText, exponent))
+        throw std::invalid_argument("String has to be in the format of \"{value}e{exponent}\"");
+    return {value, exponent};
+}
+
+} // namespace
+
+HugeNumber::HugeNumber(int value, int exponent) {
+    const auto parts = HugeNumberHelper::DecomposeInt(value);
+    m_value = parts.Mantissa;
+    m_exponent = ClampToInt(std::int64_t{exponent} + parts.Exponent);
+}
+
+HugeNumber::HugeNumber(std::string_view text) {
+    const auto [value, exponent] = ReadParts(text);
+    *this = {value, exponent};
+}
+
+HugeNumber HugeNumber::Normalized(float value, int exponent) {
+    const auto parts = HugeNumberHelper::DecomposeFloat(value);
+    HugeNumber result;
+    result.m_value = parts.Mantissa;
+    result.m_exponent = ClampToInt(std::int64_t{exponent} + parts.Exponent);
+    return result;
+}
+
+void HugeNumber::SetValue(float value) {
+    if (value >= 10) throw std::out_of_range("Value of HugeNumber has to be smaller than 10");
+    m_value = value;
+}
+
+HugeNumber& HugeNumber::Set(std::string_view text) {
+    const auto [value, exponent] = ReadParts(text);
+    SetValue(value);
+    m_exponent = exponent;
+    return *this;
+}
+
+HugeNumber& HugeNumber::RemoveDecimals() {
+    constexpr float SCALES[] = {1000, 10, 100};
+    if (const int remainder = m_exponent % 3; remainder >= 0)
+        SetValue(std::trunc(m_value * SCALES[remainder]) / SCALES[remainder]);
+    return *this;
+}
+
+float HugeNumber::ToFloat() const { return IsZero() ? 0 : m_value * std::pow(10.0f, static_cast<float>(m_exponent)); }
+
+int HugeNumber::ToInt() const { return ClampToInt(std::nearbyint(static_cast<double>(ToFloat()))); }
+
+std::string HugeNumber::ToString() const { return IsZero() ? "0e0" : fmt::format("{:.7G}e{}", m_value, m_exponent); }
+
+std::string HugeNumber::ToPlainString(bool showDecimals) const {
+    if (IsZero()) return "0";
+    if (m_exponent > MAX_PLAIN_EXPONENT) return ToString();
+
+    // Rounded here because formatting would round half to even.
+    const double scale = showDecimals ? 1000 : 1;
+    const double magnitude = std::round(std::pow(10.0, m_exponent) * std::abs(m_value) * scale) / scale;
+    std::string text = fmt::format("{:.3f}", magnitude);
+
+    for (auto group = text.find('.'); group > 3;) text.insert(group -= 3, 1, '\'');
+    if (text.ends_with(".000")) text.resize(text.size() - 4);
+    return IsNegative() && magnitude > 0 ? '-' + text : text;
+}
+
+std::size_t HugeNumber::GetHashCode() const { return std::hash<float>{}(m_value) * 31 + std::hash<int>{}(m_exponent); }
+
+HugeNumber operator+(HugeNumber a, HugeNumber b) {
+    if (a.m_exponent < b.m_exponent) std::swap(a, b);
+    const std::int64_t gap = std::int64_t{a.m_exponent} - b.m_exponent;
+
+    if (gap > 0 && a.IsZero()) return +b;
+    if (gap >= std::ssize(HugeNumberHelper::InvPowersOf10)) return +a;
+    return {a.m_value + HugeNumberHelper::InvPowersOf10[static_cast<std::size_t>(gap)] * b.m_value, a.m_exponent};
+}
+
+HugeNumber operator*(HugeNumber a, HugeNumber b) {
+    return {a.m_value * b.m_value, ClampToInt(std::int64_t{a.m_exponent} + b.m_exponent)};
+}
+
+HugeNumber operator/(HugeNumber a, HugeNumber b) {
+    if (a.IsZero()) return {};
+    if (b.IsZero()) throw std::domain_error("Attempted to divide by zero.");
+    return {a.m_value / b.m_value, ClampToInt(std::int64_t{a.m_exponent} - b.m_exponent)};
+}
+
+std::partial_ordering operator<=>(HugeNumber a, HugeNumber b) {
+    const bool mantissasDecide =
+        a.IsZero() || b.IsZero() || a.IsNegative() != b.IsNegative() || a.m_exponent == b.m_exponent;
+    if (mantissasDecide) return a.m_value <=> b.m_value;
+    return a.IsNegative() ? b.m_exponent <=> a.m_exponent : a.m_exponent <=> b.m_exponent;
+}
+
+} // namespace Velmora::Games::Tidelorn::Numbers

@@ -1,0 +1,70 @@
+#include "Scripts/Numbers/HugeNumberHelper.h"
+
+#include <fmt/format.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace Velmora::Games::Tidelorn::Numbers::HugeNumberHelper {
+
+namespace {
+
+constexpr int LOWEST_POWER = -45;
+constexpr int HIGHEST_POWER = 52;
+
+constexpr auto POWERS_OF_10 = [] {
+    std::array<double, HIGHEST_POWER - LOWEST_POWER + 1> powers{};
+    long double power = 1e-45L;
+    for (double& entry : powers) {
+        entry = static_cast<double>(power);
+        power *= 10;
+    }
+    return powers;
+}();
+
+double PowerOf10(int exponent) { return POWERS_OF_10[static_cast<std::size_t>(exponent - LOWEST_POWER)]; }
+
+int DecimalExponent(double magnitude) {
+    const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+    const int estimate = (binaryExponent * 1233) >> 12; // times log10(2), rounded down: right, or one too low
+    return estimate + (magnitude >= PowerOf10(estimate + 1) ? 1 : 0);
+}
+
+} // namespace
+
+Decomposition DecomposeFloat(float value) {
+    if (value == 0) return {};
+    if (!std::isfinite(value)) [[unlikely]] {
+        return {};
+    }
+
+    const double magnitude = std::abs(value);
+    const int exponent = DecimalExponent(magnitude);
+    const double scaled = magnitude * PowerOf10(7 - exponent);
+
+    // Rounding to 15 digits first lifts a remainder from here up to one half, which the second rounding carries.
+    constexpr double CARRY_FROM = 0.5 - 0.5e-7;
+    auto digits = static_cast<int>(scaled);
+    digits += scaled - digits >= CARRY_FROM ? 1 : 0;
+
+    if (digits == 100'000'000) return {std::copysign(1.0f, value), exponent + 1};
+    return {std::copysign(static_cast<float>(digits * 1e-7), value), exponent};
+}
+
+Decomposition DecomposeInt(int value) {
+    if (value == 0) return {};
+    const int exponent = DecimalExponent(std::abs(static_cast<double>(value)));
+    return {static_cast<float>(value / PowerOf10(exponent)), exponent};
+}
+
+std::string Beautify(HugeNumber value, bool ignoreZeros) {
+    const float scaled = value.Value() * static_cast<float>(PowerOf10(value.Exponent() % 3));
+    std::string text = fmt::format("{:.7G}", scaled);
+
+    if (const auto point = text.find('.'); point != std::string::npos) text = text.substr(0, point + 4);
+    if (!ignoreZeros && text.ends_with(".000")) text.resize(text.size() - 4);
+    return text;
+}
+
+} // namespace Velmora::Games::Tidelorn::Numbers::HugeNumberHelper

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Scripts/Numbers/HugeNumber.h"
+
+#include <array>
+
+/// What HugeNumber is built from: its normalisation, its short display form, and its operators as named functions.
+namespace Velmora::Games::Tidelorn::Numbers::HugeNumberHelper {
+
+struct Decomposition {
+    float Mantissa = 0;
+    int Exponent = 0;
+
+    bool operator==(const Decomposition&) const = default;
+};
+
+/// Scales the smaller addend of a sum, by the gap between the exponents.
+inline constexpr std::array InvPowersOf10 = {1.0f, 1e-1f, 1e-2f, 1e-3f, 1e-4f, 1e-5f, 1e-6f, 1e-7f};
+
+/// The value's decimal digits rounded to 15 and then, half away from zero, to 8. A value that is not finite is logged
+/// and gives zero. `tidelorn-normalization` checks this against the same rule done in text, for every float.
+Decomposition DecomposeFloat(float value);
+/// The mantissa is not normalised again after rounding to float, so it can be exactly 10.
+Decomposition DecomposeInt(int value);
+
+/// The digits shown before a unit suffix: 1.2345e4 gives "12.345". `ignoreZeros` keeps a trailing ".000".
+std::string Beautify(HugeNumber value, bool ignoreZeros);
+
+inline HugeNumber Parse(std::string_view text) { return HugeNumber{}.Set(text); }
+
+inline HugeNumber Add(HugeNumber a, HugeNumber b) { return a + b; }
+inline HugeNumber Subtract(HugeNumber a, HugeNumber b) { return a - b; }
+inline HugeNumber Multiply(HugeNumber a, HugeNumber b) { return a * b; }
+inline HugeNumber Divide(HugeNumber a, HugeNumber b) { return a / b; }
+
+inline bool GreaterThan(HugeNumber a, HugeNumber b) { return a > b; }
+inline bool LessThan(HugeNumber a, HugeNumber b) { return a < b; }
+inline bool GreaterThanOrEqual(HugeNumber a, HugeNumber b) { return a >= b; }
+inline bool LessThanOrEqual(HugeNumber a, HugeNumber b) { return a <= b; }
+
+} // namespace Velmora::Games::Tidelorn::Numbers::HugeNumberHelper
