@@ -8,8 +8,6 @@ find_package(benchmark REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2)
-# The mixer's pkg-config file drags in definitions that clash with the precompiled headers.
-find_library(MIXER_LIBRARY SDL2_mixer REQUIRED)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc icu-i18n)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
@@ -17,6 +15,6 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
 
 set(ENGINE_LIBRARIES
-  PkgConfig::Media ${MIXER_LIBRARY} PkgConfig::Text PkgConfig::Xml PkgConfig::Sqlite PkgConfig::Curl
+  PkgConfig::Media PkgConfig::Text PkgConfig::Xml PkgConfig::Sqlite PkgConfig::Curl
   nlohmann_json::nlohmann_json)
 set(BACKEND_LIBRARIES PkgConfig::HttpServer PkgConfig::Sqlite nlohmann_json::nlohmann_json)
