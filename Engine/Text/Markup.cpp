@@ -1,0 +1,144 @@
+#include "Engine/Text/Markup.h"
+
+#include "Engine/Text/Utf8.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+namespace Engine {
+namespace {
+
+constexpr char32_t SPRITE_STAND_IN = U'\uFFFC';
+constexpr std::size_t MAX_TAG_LENGTH = 80;
+constexpr float MAX_EM = 10;
+
+template <class Number, class... Base>
+std::optional<Number> ParseWhole(std::string_view text, Base... base) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
+    return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+std::optional<float> ParseAlpha(std::string_view text) {
+    if (text.size() != 3 || !text.starts_with('#')) return std::nullopt;
+    const auto alpha = ParseWhole<std::uint8_t>(text.substr(1), 16);
+    return alpha ? std::optional(static_cast<float>(*alpha) / 255) : std::nullopt;
+}
+
+std::optional<float> ParseEm(std::string_view text) {
+    float em = 0;
+    if (text.ends_with("em")) em = ParseWhole<float>(text.substr(0, text.size() - 2)).value_or(0);
+    if (text.ends_with('%')) em = ParseWhole<float>(text.substr(0, text.size() - 1)).value_or(0) / 100;
+    return em > 0 && em <= MAX_EM ? std::optional(em) : std::nullopt;
+}
+
+/// The values that one kind of tag has set and not yet closed, innermost last.
+template <class Value>
+class TagStack {
+public:
+    bool Apply(bool isClosing, const std::optional<Value>& value) {
+        if (isClosing && !m_values.empty()) m_values.pop_back();
+        if (!isClosing && value) m_values.push_back(*value);
+        return isClosing || value;
+    }
+    std::optional<Value> Top() const { return m_values.empty() ? std::nullopt : std::optional<Value>(m_values.back()); }
+
+private:
+    std::vector<Value> m_values;
+};
+
+class Parser {
+public:
+    Markup Parse(std::string_view source) && {
+        for (std::size_t offset = 0; offset < source.size();) {
+            const std::string_view rest = source.substr(offset, MAX_TAG_LENGTH);
+            if (const auto tag = Between(rest, "<", '>'); tag && ApplyTag(*tag)) {
+                offset += tag->size() + 2;
+            } else if (const auto number = Between(rest, "&#", ';'); number && AddNumbered(*number)) {
+                offset += number->size() + 3;
+            } else {
+                Add(Utf8::Next(source, offset));
+            }
+        }
+        return std::move(m_markup);
+    }
+
+private:
+    static std::optional<std::string_view> Between(std::string_view text, std::string_view open, char close) {
+        if (!text.starts_with(open)) return std::nullopt;
+        const std::size_t end = text.find(close, open.size());
+        return end == text.npos ? std::nullopt : std::optional(text.substr(open.size(), end - open.size()));
+    }
+
+    bool ApplyTag(std::string_view tag) {
+        if (tag == "br" || tag == "br/") {
+            Add(U'\n');
+            return true;
+        }
+        if (const auto name = Between(tag, "sprite name=\"", '"'); name && !name->empty()) {
+            Add(SPRITE_STAND_IN, *name);
+            return true;
+        }
+        const bool isClosing = tag.starts_with('/');
+        if (isClosing) tag.remove_prefix(1);
+        const std::string_view name = isClosing ? tag : tag.substr(0, tag.find('='));
+        const std::string_view value = tag.substr(std::min(tag.size(), name.size() + 1));
+        if (tag == "b") return m_bold.Apply(isClosing, true);
+        if (tag == "i") return m_italic.Apply(isClosing, true);
+        if (name == "color") return m_color.Apply(isClosing, Color::FromHex(value));
+        if (name == "alpha") return m_alpha.Apply(isClosing, ParseAlpha(value));
+        if (name == "size") return m_scale.Apply(isClosing, ParseEm(value));
+        if (name == "mspace") return m_cellWidth.Apply(isClosing, ParseEm(value));
+        return false;
+    }
+
+    bool AddNumbered(std::string_view digits) {
+        const auto number = ParseWhole<std::uint32_t>(digits, 10);
+        if (number) Add(*number);
+        return number.has_value();
+    }
+
+    void Add(char32_t codePoint, std::string_view sprite = {}) {
+        const SpanStyle style{m_bold.Top().has_value(),
+                              m_italic.Top().has_value(),
+                              m_scale.Top().value_or(1),
+                              m_cellWidth.Top().value_or(0),
+                              m_color.Top(),
+                              m_alpha.Top().value_or(1)};
+        auto& [text, spans] = m_markup;
+        if (spans.empty() || spans.back().style != style || !spans.back().sprite.empty() || !sprite.empty())
+            spans.push_back({text.size(), text.size(), style, std::string(sprite)});
+        Utf8::Append(text, codePoint);
+        spans.back().end = text.size();
+    }
+
+    Markup m_markup;
+    TagStack<bool> m_bold, m_italic;
+    TagStack<float> m_scale, m_cellWidth, m_alpha;
+    TagStack<Color> m_color;
+};
+
+} // namespace
+
+Markup Markup::Parse(std::string_view source) { return Parser().Parse(source); }
+
+Markup Markup::Plain(std::string_view source) {
+    Markup markup{Utf8::Sanitize(source), {}};
+    if (!markup.text.empty()) markup.spans.push_back({0, markup.text.size(), {}, {}});
+    return markup;
+}
+
+std::string Literal(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char byte : text) {
+        if (byte == '<' || byte == '[' || byte == '&')
+            escaped += "&#" + std::to_string(byte) + ';';
+        else
+            escaped += byte;
+    }
+    return escaped;
+}
+
+} // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Math/Color.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// How the tags around a stretch of text change its look.
+struct SpanStyle {
+    bool bold = false;
+    bool italic = false;
+    /// Relative to the element's font size.
+    float scale = 1;
+    /// The width of every character, in em; 0 leaves each its own.
+    float cellWidth = 0;
+    std::optional<Color> color;
+    float alpha = 1;
+
+    bool operator==(const SpanStyle&) const = default;
+};
+
+/// A text with its tags taken out and turned into styled spans.
+///
+/// The tags are `<b>`, `<i>`, `<color=#RRGGBB[AA]>`, `<alpha=#AA>`, `<size=0.7em>` (or `70%`) and `<mspace=0.5em>`,
+/// each lasting until its closing tag or the end, `<br>` and `<sprite name="NAME">`. `&#60;` is the character of
+/// that number. Whatever else looks like a tag is text.
+struct Markup {
+    struct Span {
+        /// Byte offsets into `text`.
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        SpanStyle style;
+        /// When set, the span is one stand-in character for this inline picture.
+        std::string sprite;
+    };
+
+    static Markup Parse(std::string_view source);
+    /// The source as it stands, in one span.
+    static Markup Plain(std::string_view source);
+
+    /// Valid UTF-8.
+    std::string text;
+    std::vector<Span> spans;
+};
+
+/// Escapes text from outside the game (a player's name, a server's answer), so that it shows exactly as written:
+/// nothing in it is taken for a tag, in angle or square brackets.
+std::string Literal(std::string_view text);
+
+} // namespace Engine
