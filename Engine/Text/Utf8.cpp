@@ -11,7 +11,9 @@
 namespace Engine::Utf8 {
 namespace {
 
-std::string MapCase(std::string_view text, decltype(icu::CaseMap::utf8ToUpper)& map) {
+using CaseMapping = void(const char*, std::uint32_t, icu::StringPiece, icu::ByteSink&, icu::Edits*, UErrorCode&);
+
+std::string MapCase(std::string_view text, CaseMapping& map) {
     std::string mapped;
     icu::StringByteSink sink(&mapped);
     UErrorCode status = U_ZERO_ERROR;
