@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Engine/Math/Vec2.h"
+#include "Engine/Render/Bitmap.h"
+
+#include <span>
+
+namespace Engine {
+
+/// Where a picture lies in the atlas.
+struct AtlasRegion {
+    int Page = 0;
+    Vec2 BottomLeft{};
+    Vec2 TopRight{};
+
+    /// The texture coordinate of a point of the picture, (0, 0) being its bottom left and (1, 1) its top right.
+    Vec2 At(Vec2 point) const { return BottomLeft + (TopRight - BottomLeft) * point; }
+    AtlasRegion Part(Vec2 from, Vec2 to) const { return {Page, At(from), At(to)}; }
+};
+
+/// The textures that hold every sprite and glyph drawn so far. Sharing them is what lets a list of icons and text go
+/// out in one draw call. It needs no graphics device: the device fetches what is new before it draws.
+class Atlas {
+public:
+    static constexpr int PAGE_SIZE = 4096;
+
+    struct Patch {
+        int Page, X, Y;
+        Bitmap Pixels;
+    };
+
+    /// The region stays valid for the rest of the run. Throws if the picture is empty or larger than a page.
+    static AtlasRegion Add(const Bitmap& picture);
+    /// Plain white, for shapes without a picture.
+    static AtlasRegion White();
+    /// Everything added, oldest first.
+    static std::span<const Patch> Patches();
+};
+
+} // namespace Engine

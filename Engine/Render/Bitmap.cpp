@@ -1,0 +1,88 @@
+#include "Engine/Render/Bitmap.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+std::uint8_t Scaled(int channel, int alpha) { return static_cast<std::uint8_t>((channel * alpha + 127) / 255); }
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+    const Surface loaded(IMG_Load(file.c_str()));
+    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!surface) throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), SDL_GetError()));
+
+    Bitmap bitmap(surface->w, surface->h);
+    std::copy_n(static_cast<const Pixel*>(surface->pixels), bitmap.m_pixels.size(), bitmap.Data());
+    for (Pixel& p : bitmap.m_pixels) p = {Scaled(p.r, p.a), Scaled(p.g, p.a), Scaled(p.b, p.a), p.a};
+    return bitmap;
+}
+
+Bitmap Bitmap::FromCoverage(const std::uint8_t* coverage, int width, int height, int pitch) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y, coverage += pitch) {
+        for (int x = 0; x < width; ++x) bitmap.At(x, y) = {coverage[x], coverage[x], coverage[x], coverage[x]};
+    }
+    return bitmap;
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((m_width + 1) / 2, (m_height + 1) / 2);
+    for (int y = 0; y < half.m_height; ++y) {
+        const int top = y * 2, bottom = std::min(top + 1, m_height - 1);
+        for (int x = 0; x < half.m_width; ++x) {
+            const int left = x * 2, right = std::min(left + 1, m_width - 1);
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                const int sum = At(left, top).*channel + At(right, top).*channel + At(left, bottom).*channel +
+                                At(right, bottom).*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::Extruded() const {
+    Bitmap larger(m_width + 2, m_height + 2);
+    for (int y = 0; y < larger.m_height; ++y) {
+        const Pixel* source = &At(0, std::clamp(y - 1, 0, m_height - 1));
+        const std::span row = larger.Row(y);
+        std::copy_n(source, m_width, row.begin() + 1);
+        row.front() = source[0];
+        row.back() = source[m_width - 1];
+    }
+    return larger;
+}
+
+std::string Bitmap::EncodePng() const {
+    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Data()), m_width, m_height, 32,
+                                                          m_width * 4, SDL_PIXELFORMAT_RGBA32));
+    const Surface opaque(view ? SDL_ConvertSurfaceFormat(view.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
+
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    if (!opaque || IMG_SavePNG_RW(opaque.get(), &sink, 0) != 0) {
+        throw std::runtime_error(fmt::format("Cannot encode a PNG: {}", SDL_GetError()));
+    }
+    return bytes;
+}
+
+} // namespace Engine

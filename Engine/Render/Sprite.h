@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Engine/Math/Vec2.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+struct AtlasRegion;
+
+/// The margins of a nine-slice sprite, which keep their size while the middle stretches.
+struct SpriteBorder {
+    float Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+/// A picture of Assets/Art, or none. Cheap to copy; its pixels are read when it is first drawn.
+class Sprite {
+public:
+    Sprite() = default;
+    /// "Icons/Energy" is Assets/Art/Icons/Energy.svg, and the empty name is no sprite. Throws if there is no such file.
+    explicit Sprite(std::string_view name);
+
+    static bool Exists(std::string_view name);
+
+    const std::string& Name() const;
+    /// In canvas units.
+    Vec2 Size() const;
+    SpriteBorder Border() const;
+    /// The picture at the resolution that suits `scale` pixels on screen to each canvas unit of it.
+    const AtlasRegion& Region(float scale) const;
+
+    explicit operator bool() const { return m_picture != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+private:
+    struct Picture;
+
+    Picture* m_picture = nullptr;
+};
+
+} // namespace Engine
