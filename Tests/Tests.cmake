@@ -1,9 +1,9 @@
 include(GoogleTest)
 
 # One test program for each layer. CTest runs every case in a process of its own, so static state starts fresh.
-foreach(layer Engine Backend Platform Numbers ORM Core Game)
+foreach(layer Support Engine Backend Platform Numbers ORM Core Game)
   tidelorn_program(${layer}Tests FOLDERS Tests/${layer} ON ${layer}
-    USES GTest::gmock_main nlohmann_json::nlohmann_json)
+    USES GTest::gmock_main nlohmann_json::nlohmann_json PkgConfig::HttpServer)
   if(TARGET ${layer}Tests)
     set_target_properties(${layer}Tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     gtest_discover_tests(${layer}Tests TEST_PREFIX "${layer}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)

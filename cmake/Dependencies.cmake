@@ -15,6 +15,6 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
 
 set(ENGINE_LIBRARIES
-  PkgConfig::Media PkgConfig::Text PkgConfig::Xml PkgConfig::Sqlite PkgConfig::Curl
+  PkgConfig::Media PkgConfig::Text PkgConfig::Xml PkgConfig::Curl
   nlohmann_json::nlohmann_json)
-set(BACKEND_LIBRARIES PkgConfig::HttpServer PkgConfig::Sqlite nlohmann_json::nlohmann_json)
+set(BACKEND_LIBRARIES PkgConfig::HttpServer nlohmann_json::nlohmann_json)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Backend {
+
+/// An HTTP request with the transport taken off.
+struct Request {
+    std::string Method;
+    std::vector<std::string> Path; ///< Segments, each decoded by itself, so that an encoded "/" stays inside one.
+    std::string BearerToken;
+    std::string Body;
+    std::map<std::string, std::string> Form; ///< The parts of a multipart body.
+};
+
+struct Reply {
+    int Status = 200;
+    std::string Body = "{}";
+    std::string ContentType = "application/json";
+};
+
+enum class Status {
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    NotFound = 404,
+    LengthRequired = 411,
+    TooLarge = 413,
+    UnsupportedEncoding = 415,
+};
+
+/// Thrown at a request that is the client's fault; the server turns it into the reply.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(Status status, const std::string& reason) : std::runtime_error(reason), m_status(status) {}
+    int StatusCode() const { return static_cast<int>(m_status); }
+
+private:
+    Status m_status;
+};
+
+} // namespace Backend

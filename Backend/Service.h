@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Backend/Message.h"
+#include "Backend/Options.h"
+#include "Backend/Store.h"
+
+#include <mutex>
+
+namespace Backend {
+
+/// What the backend answers at each address: sign-in, cloud save, codes, bug reports and the site's pages.
+class Service {
+public:
+    explicit Service(Options options);
+
+    /// Takes requests from any thread, one at a time. Throws a Refusal at a bad one.
+    Reply Handle(const Request& request);
+
+private:
+    /// The path segments that a route's wildcards stood for.
+    using Arguments = std::vector<std::string>;
+
+    Reply SignInAnonymously(const Request& request, const Arguments&);
+    Reply SignInWithCode(const Request& request, const Arguments&);
+    Reply RefreshToken(const Request& request, const Arguments&);
+    Reply LoadItems(const Request& request, const Arguments& projectAndPlayer);
+    Reply SaveItems(const Request& request, const Arguments& projectAndPlayer);
+    Reply DeleteItems(const Request& request, const Arguments& projectAndPlayer);
+    Reply RedeemCode(const Request& request, const Arguments& codeAndPlayer);
+    Reply ReceiveBugReport(const Request& request, const Arguments&);
+    Reply ReportHealth(const Request&, const Arguments&);
+
+    /// The player named in the path, provided that the request's token is theirs.
+    std::string Authorize(const Request& request, const Arguments& projectAndPlayer);
+    Reply Describe(const Store::Session& session) const;
+    Store::Time Now() const;
+    Store::Time NextExpiry() const { return Now() + m_options.TokenLifetime; }
+
+    Options m_options;
+    std::mutex m_mutex;
+    Store m_store;
+};
+
+} // namespace Backend

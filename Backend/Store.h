@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Support/Database.h"
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Backend {
+
+/// Everything the backend knows about players. Each change is on the disk when its call returns, and secrets are
+/// kept only as hashes.
+class Store {
+public:
+    using Items = std::map<std::string, std::string>;
+    using Time = std::chrono::sys_seconds;
+
+    struct Session {
+        std::string PlayerId;
+        std::string AccessToken;
+        std::string RefreshToken;
+    };
+
+    explicit Store(const std::filesystem::path& file);
+
+    /// The player whom this secret stands for; a new one the first time it is seen.
+    std::string PlayerOf(const std::string& secret);
+
+    /// Lets a second secret stand for the player, unless it already stands for someone.
+    void Link(const std::string& secret, const std::string& playerId);
+
+    bool HasPlayer(const std::string& playerId);
+
+    Session OpenSession(const std::string& playerId, Time expiry);
+
+    /// Gives the session a new access token in place of its old one.
+    std::optional<Session> RenewSession(const std::string& refreshToken, Time expiry);
+
+    /// The player whom the token lets in at this time.
+    std::optional<std::string> Authenticate(const std::string& accessToken, Time now);
+
+    Items LoadItems(const std::string& playerId);
+
+    /// Stores all of them or none.
+    void SaveItems(const std::string& playerId, const Items& items);
+    void DeleteItems(const std::string& playerId);
+
+    /// False if the player has redeemed this code before.
+    bool Redeem(const std::string& playerId, const std::string& code);
+
+private:
+    /// The first column of the statement's first row.
+    std::optional<std::string> Find(std::string_view sql, std::initializer_list<Support::Database::Value> parameters);
+
+    Support::Database m_database;
+};
+
+} // namespace Backend

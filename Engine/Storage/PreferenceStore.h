@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Support/Database.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class PreferenceWriter;
+
+/// The device's key-value store: a map in memory, for the main thread, over one database table. Changed keys go to
+/// the disk together, cut at a frame's end, so the file always holds the state of one whole frame. Until it is
+/// opened the store lives in memory alone.
+class PreferenceStore {
+public:
+    PreferenceStore();
+    ~PreferenceStore();
+
+    /// Replaces the contents with the file's. Throws a StorageError if the file is damaged or cannot be written.
+    void Open(const std::filesystem::path& file);
+
+    /// Writes what is left, waits for the disk and leaves the store empty.
+    void Close();
+
+    bool HasKey(std::string_view key) const { return m_values.contains(key); }
+
+    /// Nothing if the key is missing or holds the other kind of value.
+    std::optional<std::string> GetString(std::string_view key) const;
+    std::optional<std::int64_t> GetInt(std::string_view key) const;
+
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void SetInt(std::string_view key, std::int64_t value) { Set(key, value); }
+    void DeleteKey(std::string_view key);
+
+    /// Has the changes written at the end of this frame instead of within a second.
+    void FlushAtFrameEnd() { m_isFlushRequested = true; }
+
+    /// Hands the changes to the disk now, without waiting: for when no frame end will come, as on a pause.
+    void Flush();
+
+    /// The runtime's call at the end of every frame.
+    void EndFrame(float realDeltaSeconds);
+
+    /// Copies the contents to a dated file beside the store's own and gives its path (empty if the store has no
+    /// file). Waits for the disk, and throws a StorageError if the copy could not be made.
+    std::filesystem::path Backup() const;
+
+private:
+    void Set(std::string_view key, Support::Database::Value value);
+
+    std::map<std::string, Support::Database::Value, std::less<>> m_values;
+    std::set<std::string, std::less<>> m_changedKeys;
+    std::filesystem::path m_file;
+    std::unique_ptr<PreferenceWriter> m_writer;
+    float m_secondsSinceFlush = 0;
+    bool m_isFlushRequested = false;
+};
+
+/// The store of this process.
+PreferenceStore& Preferences();
+
+} // namespace Engine

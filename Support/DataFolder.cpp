@@ -1,0 +1,36 @@
+#include "Support/DataFolder.h"
+
+#include "Support/StorageError.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <cstdlib>
+
+namespace Support {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CreatePrivately(const fs::path& path) {
+    std::error_code error;
+    if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
+    if (error) throw StorageError(fmt::format("Cannot create the data folder {}: {}.", path.string(), error.message()));
+    return fs::absolute(path);
+}
+
+} // namespace
+
+fs::path DataFolder::DefaultPath(std::string_view application) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / application;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / application;
+    throw StorageError("There is no place for the data folder: neither XDG_DATA_HOME nor HOME is set.");
+}
+
+DataFolder::DataFolder(const fs::path& path)
+    : m_path(CreatePrivately(path)), m_lock(m_path / "lock", O_RDWR | O_CREAT) {
+    if (!m_lock.TryLock())
+        throw StorageError(
+            fmt::format("The data folder {} is in use by another process. Close that one first.", m_path.string()));
+}
+
+} // namespace Support

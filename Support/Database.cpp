@@ -1,0 +1,93 @@
+#include "Support/Database.h"
+
+#include "Support/StorageError.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace Support {
+namespace {
+
+constexpr int BUSY_TIMEOUT_MILLISECONDS = 2000;
+
+int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value))
+        return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
+}
+
+Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER)
+        return std::int64_t{sqlite3_column_int64(statement, column)};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
+}
+
+} // namespace
+
+Database::Database(std::filesystem::path file, const char* schema)
+    : m_file(std::move(file)), m_connection(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open(m_file.c_str(), &connection);
+    m_connection.reset(connection);
+    Check(opened);
+    if (sqlite3_db_readonly(connection, "main") == 1) Check(SQLITE_READONLY);
+    sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MILLISECONDS);
+
+    // Closing folds the journal into the file, which must not happen to a file that turns out to be damaged.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (Run("PRAGMA quick_check(1)") != std::vector<Row>{{"ok"}}) FailAsDamaged();
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = FULL");
+    Transact([&] { Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr)); });
+}
+
+std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_list<Value> parameters) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(m_connection.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const Value& parameter : parameters) Check(Bind(statement, ++index, parameter));
+
+    std::vector<Row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row.push_back(ReadColumn(statement, column));
+    }
+    Check(result);
+    return rows;
+}
+
+void Database::Transact(const std::function<void()>& work) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) FailAsDamaged();
+    const bool blameDisk =
+        result == SQLITE_FULL || result == SQLITE_IOERR || result == SQLITE_READONLY || result == SQLITE_CANTOPEN;
+    throw StorageError(fmt::format("Cannot use {}: {}.{}", m_file.string(), sqlite3_errstr(result),
+                                   blameDisk ? " Is the disk full or read-only?" : ""));
+}
+
+void Database::FailAsDamaged() const {
+    throw StorageError(
+        fmt::format("{} is damaged and has been left as it is. Put a backup in its place, or move it "
+                    "out of the folder to go on without it.",
+                    m_file.string()));
+}
+
+} // namespace Support

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Support {
+
+/// One SQLite file in WAL mode whose commits are on the disk when they return. Every failure is a StorageError.
+/// One thread may use it at a time.
+class Database {
+public:
+    using Value = std::variant<std::int64_t, std::string>;
+    using Row = std::vector<Value>;
+
+    /// Opens or creates the file and runs `schema` in it. A damaged file is refused and left as it is.
+    Database(std::filesystem::path file, const char* schema);
+
+    /// Runs one statement with its `?` parameters and gives the rows it yields.
+    std::vector<Row> Run(std::string_view sql, std::initializer_list<Value> parameters = {});
+
+    /// Keeps all that `work` wrote, or none of it if it throws or the commit fails.
+    void Transact(const std::function<void()>& work);
+
+private:
+    void Check(int result) const;
+    [[noreturn]] void FailAsDamaged() const;
+
+    std::filesystem::path m_file;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+};
+
+} // namespace Support

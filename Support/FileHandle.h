@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Support {
+
+/// An open file, for what the standard streams cannot do: permissions, locks and syncing. Failures are StorageErrors.
+class FileHandle {
+public:
+    /// `flags` are those of open(2). A file that is created is readable by its owner only.
+    FileHandle(std::filesystem::path file, int flags);
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle();
+
+    std::string ReadAll();
+    void Write(std::string_view bytes);
+    void Sync();
+    void MoveTo(std::filesystem::path destination);
+
+    /// Takes the file's lock until this handle is closed or the process dies. False if someone else holds it.
+    bool TryLock();
+
+private:
+    [[noreturn]] void Fail() const;
+
+    std::filesystem::path m_file;
+    int m_descriptor;
+};
+
+} // namespace Support

@@ -1,0 +1,82 @@
+#include "Support/DataFolder.h"
+#include "Support/Database.h"
+#include "Support/Files.h"
+#include "Support/StorageError.h"
+#include "Tests/Common/FullDisk.h"
+#include "Tests/Common/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+namespace Support {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS notes(text)";
+
+TEST(DataFolder, IsPrivateAndHasOneHolderAtATime) {
+    const Tests::TemporaryFolder parent;
+    const auto open = [&] { DataFolder{parent / "game"}; };
+    {
+        const DataFolder first(parent / "game");
+        EXPECT_EQ(fs::status(first.Path()).permissions(), fs::perms::owner_all);
+        EXPECT_THAT(open, ThrowsMessage<StorageError>(HasSubstr("in use by another process")));
+    }
+    EXPECT_NO_THROW(open());
+}
+
+TEST(Database, RefusesADamagedFileAndLeavesItAsItIs) {
+    const Tests::TemporaryFolder folder;
+    const fs::path file = folder / "notes.db";
+    Database(file, SCHEMA).Run("INSERT INTO notes VALUES(?)", {std::string(20'000, 'x')});
+    const std::string whole = *Files::Read(file);
+
+    const std::string damages[] = {"not a database at all, just some text", whole.substr(0, whole.size() / 2),
+                                   std::string(whole).replace(4096, 64, 64, '\xff')};
+    for (const std::string& damaged : damages) {
+        Files::Write(file, damaged);
+        EXPECT_THAT([&] { Database(file, SCHEMA); }, ThrowsMessage<StorageError>(HasSubstr("is damaged")));
+        EXPECT_EQ(Files::Read(file), damaged);
+    }
+}
+
+TEST(Database, SaysSoWhenItsFileIsReadOnly) {
+    const Tests::TemporaryFolder folder;
+    const fs::path file = folder / "notes.db";
+    Database(file, SCHEMA).Run("INSERT INTO notes VALUES('kept')");
+    const auto before = Files::Read(file);
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+
+    // Permissions do not bind the superuser.
+    const uid_t user = geteuid();
+    constexpr uid_t nobody = 65534;
+    if (user == 0) ASSERT_EQ(seteuid(nobody), 0);
+    EXPECT_THAT([&] { Database(file, SCHEMA); }, ThrowsMessage<StorageError>(HasSubstr("read-only")));
+    ASSERT_EQ(seteuid(user), 0);
+    EXPECT_EQ(Files::Read(file), before);
+}
+
+TEST(Files, AFailedWriteKeepsTheOldContents) {
+    const Tests::TemporaryFolder folder;
+    Files::Write(folder / "account", "old");
+    {
+        const Tests::FullDisk fullDisk;
+        EXPECT_THROW(Files::Write(folder / "account", "new"), StorageError);
+    }
+    EXPECT_EQ(Files::Read(folder / "account"), "old");
+}
+
+TEST(Files, ABoundedFileKeepsItsNewestLinesWhole) {
+    const Tests::TemporaryFolder folder;
+    for (int line = 0; line < 100; ++line) Files::AppendLine(folder / "log", fmt::format("line {}", line), 200);
+    const std::string log = *Files::Read(folder / "log");
+    EXPECT_LE(log.size(), 200u);
+    EXPECT_THAT(log, testing::AllOf(testing::StartsWith("line "), testing::EndsWith("line 98\nline 99\n")));
+}
+
+} // namespace
+} // namespace Support
