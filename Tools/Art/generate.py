@@ -7,12 +7,13 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import chests
+import creatures
 import effects
 import icons
 import inline_icons
 
 ART = Path(__file__).resolve().parents[2] / "Assets" / "Art"
-SOURCES = (icons, inline_icons, effects, chests)
+SOURCES = (icons, inline_icons, effects, chests, creatures)
 
 
 def write(file, text):
@@ -26,6 +27,7 @@ def main():
     for source in SOURCES:
         for name, picture in source.pictures():
             write(ART / f"{name}.svg", str(picture))
+    write(ART / "Creatures" / "Creatures.json", creatures.measures())
 
 
 if __name__ == "__main__":

@@ -51,7 +51,7 @@ class Curve:
             words = knots.split()
             corners = [i for i, word in enumerate(words) if word.endswith("!")]
             knots = [complex(*map(float, word.rstrip("!").split(","))) for word in words]
-        self.knots = list(knots)
+        self.knots = [complex(knot) for knot in knots]
         self.closed = closed
         self.corners = set(corners)
         self.segments = self._fit()

@@ -44,13 +44,16 @@ def place(content, at=0j, scale=1, degrees=0, **attributes):
 
 
 class Picture:
-    """One SVG file. Paints, filters and clips are declared on first use and referred to by the returned url."""
+    """One SVG file, with the origin in its middle. Paints, filters and clips are declared on first use."""
 
-    def __init__(self, width, height=None, centred=True):
-        self.width, self.height = width, height or width
-        self.corner = complex(-self.width / 2, -self.height / 2) if centred else 0j
+    def __init__(self, width, height=None):
+        self.resize(width, height or width)
         self.content = ""
         self._definitions = {}
+
+    def resize(self, width, height):
+        self.width, self.height = width, height
+        self.corner = complex(-width / 2, -height / 2)
 
     def add(self, *elements):
         self.content += "".join(elements)

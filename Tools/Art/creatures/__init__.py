@@ -1,0 +1,69 @@
+"""The ladders of creatures: their sprites, their icons, and the table of their measures."""
+
+import json
+
+from creatures import abyss, giants, halloween, legends, ocean, plankton, reef
+from creatures.anatomy import Figure, bounds
+from geometry import polar
+from svg import Picture
+
+LENGTH = 512
+MARGIN = 18
+ICON = 192
+
+MAIN = plankton.LADDER + reef.LADDER + ocean.LADDER + abyss.LADDER + giants.LADDER + legends.LADDER
+SPECIES = dict(enumerate(MAIN)) | dict(enumerate(halloween.LADDER, 100))
+
+
+def _drawn(kind, picture, weight=1):
+    figure = Figure(picture, weight)
+    kind.draw(figure)
+    return figure
+
+
+def _sprite(kind):
+    """The sprite with its spine on the middle line, and its measures from the centre with y up."""
+    figure = _drawn(kind, Picture(LENGTH))
+    low, high = bounds(figure.extent)
+    width, height, middle = (high - low).real, 2 * max(-low.imag, high.imag), (low + high).real / 2
+    scale = (LENGTH - 2 * MARGIN) / max(width, height)
+    picture = figure.picture
+    picture.resize(*(2 * round(side * scale / 2 + MARGIN) for side in (width, height)))
+    picture.add(figure.finish(f"scale({scale:.3f}) translate({-middle:.1f})"))
+
+    def measured(point):
+        return [round((point.real - middle) * scale), round(-point.imag * scale)]
+
+    low, high = bounds(figure.flesh)
+    size = (high - low) * scale
+    return picture, {
+        "size": [picture.width, picture.height],
+        "mouth": measured(kind.mouth),
+        "mouthRadius": round(min(max(size.imag * 0.4, 56), 84)),
+        "hitboxCentre": measured((low + high) / 2),
+        "hitboxSize": [round(size.real), round(size.imag)],
+        "swim": kind.swim,
+    }
+
+
+def portrait(kind, picture, size, weight=1.45, at=0j):
+    """A creature fitted into a square. A long one is tilted, to use the diagonal."""
+    figure = _drawn(kind, picture, weight)
+    low, high = bounds(figure.extent)
+    tilt = -30 if (high - low).real > 1.55 * (high - low).imag else 0
+    low, high = bounds([point * polar(1, tilt) for point in figure.extent])
+    scale, centre = size / max((high - low).real, (high - low).imag), (low + high) / 2
+    shift = at - centre * scale
+    return figure.finish(f"translate({shift.real:.1f} {shift.imag:.1f}) scale({scale:.3f}) rotate({tilt})")
+
+
+def pictures():
+    for identifier, kind in SPECIES.items():
+        yield f"Creatures/{identifier}", _sprite(kind)[0]
+        icon = Picture(ICON)
+        yield f"CreatureIcons/{identifier}", icon.add(portrait(kind, icon, ICON - 16))
+
+
+def measures():
+    rows = (json.dumps({"id": identifier} | _sprite(kind)[1]) for identifier, kind in SPECIES.items())
+    return "[\n  " + ",\n  ".join(rows) + "\n]\n"
