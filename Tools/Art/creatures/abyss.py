@@ -1,7 +1,7 @@
 """The abyss."""
 
 from creatures.species import species
-from geometry import Curve, line, oval, polar, spread, symmetric
+from geometry import Curve, line, oval, polar, spiral, spread, symmetric
 
 
 @species("Tail", 166 - 14j)
@@ -37,19 +37,20 @@ def viperfish(c):
 
 
 @species("Pulse", 170)
-def dumbo_octopus(c):
+def umbrella_octopus(c):
     for _ in c.both_sides():
-        c.body("128,-66 152,-130 124,-182 84,-160 76,-84")
-        c.marks("104,-84 116,-150", "114,-84 136,-134", opacity=0.5)
-    tips = [-10 + polar(168, angle) for angle in spread(-118, -242, 7)]
-    c.fin([50 - 74j, *tips, 50 + 74j], 7, 20, 0.2)
-    for tip in tips:
-        c.tentacle([30 + tip.imag * 0.35j, (30 + tip) / 2 + tip.imag * 0.06j, tip, tip - 14 + tip.imag * 0.13j], 14, 6)
-    c.body(symmetric("196,0 170,-68 96,-100 22,-82 -14,0"))
+        c.fin("120,-60 158,-112 138,-160 98,-144 76,-80", 4, tone=0.24)
+    arms = [line([40 + y * 0.3j, -40 + y * 0.8j, *spiral(complex(-128 + abs(y) / 3, y * 1.1), 20, 9, 70, 330).knots])
+            for y in (-104, -62, -16)]
+    for _ in c.both_sides():
+        for arm in arms:
+            c.tentacle(arm, 17, 9)
+    c.body(symmetric("196,0 170,-66 100,-94 30,-84 -14,-104 -52,-104! -40,-70 -72,-48! -52,-24 -78,0!"))
     c.spots(14, 5, 0.45, (110 - 80j, 190 + 80j))
-    c.marks("34,-14 24,0 34,14", width=3.4, opacity=1)
+    c.marks("40,-14 30,0 40,14", width=3.4, opacity=1)
     for _ in c.both_sides():
-        c.eye(62 - 46j, 20)
+        c.marks("10,-50 -70,-48", "16,-72 -50,-102", "4,0 -76,0", opacity=0.4)
+        c.eye(68 - 44j, 20)
 
 
 @species("Drift", 186)
@@ -93,7 +94,7 @@ def gulper_eel(c):
     c.trunk(spine, (1.5, 3, 8, 16, 25))
     c.lights("-180,18 -120,-14 -40,-22 10,-26", 9, 2.8)
     c.light(-234 - 64j, 9)
-    c.body("20,-30 40,50 110,124 196,120 246,62! 150,34 70,-22!", 0.16)
+    c.body("20,-30 40,50 110,124 196,120 246,62! 150,34 70,-22!", tone=0.16)
     c.marks(*([50 - 16j, complex(90 + i * 9, 100 - i * 20), 246 + 62j] for i in range(3)), opacity=0.4)
     c.organ("66,-22! 150,-56 238,-88! 224,-10 246,62! 150,34", 0.05)
     c.limb("56,-24 150,34 246,62", (9, 7, 4), 0.4)
@@ -112,7 +113,7 @@ def vampire_squid(c):
     knots = [50 - 50j]
     for tip, following in zip(tips, tips[1:]):
         knots += [tip, (tip + following) * 0.38]
-    c.body(Curve([*knots, tips[-1], 50 + 50j], True, range(1, 12, 2)), 0.14)
+    c.body(Curve([*knots, tips[-1], 50 + 50j], True, range(1, 12, 2)), tone=0.14)
     for tip in tips:
         arm = line([30 + tip.imag * 0.15j, (30 + tip) / 2 + tip.imag * 0.06j, tip])
         c.teeth(arm, 9, 15)
@@ -164,4 +165,4 @@ def oarfish(c):
     c.eye(210 - 8j, 12)
 
 
-LADDER = [hatchetfish, viperfish, dumbo_octopus, giant_isopod, anglerfish, gulper_eel, vampire_squid, coelacanth, oarfish]
+LADDER = [hatchetfish, viperfish, umbrella_octopus, giant_isopod, anglerfish, gulper_eel, vampire_squid, coelacanth, oarfish]

@@ -8,7 +8,7 @@ from random import Random
 
 from effects import twinkle
 from geometry import Curve, lerp, line, loop, oval, polar, polygon, ramp, spread, tube, unit
-from svg import circle, group, path, stroke, tag
+from svg import box, circle, group, path, stroke, tag
 
 OUTLINE = 4.2
 
@@ -43,18 +43,32 @@ class Figure:
     def _curve(self, curve):
         return curve.flipped() if self._flipped else curve
 
-    def _shape(self, outline, tone, rim, edge, cover, inner=""):
+    def _shape(self, outlines, tone, rim, edge, cover, inner=""):
+        """Paints the union of some outlines: a bright edge, and a fill that lightens within `rim` of it."""
         p = self.picture
-        self.extent += outline.samples
-        shape = p.define("path", "", d=str(outline))[4:-1]
-        self._skin = (outline, p.define("clipPath", tag("use", href=shape)))
-        self._paint += tag("use", href=shape, fill=p.linear(grey(tone * 1.3), grey(tone * 0.7)), opacity=cover)
-        if rim:
-            inner += tag("use", href=shape, fill="none", stroke="#fff", stroke_width=rim * 2, opacity=0.5,
-                         filter=p.blur(rim * 0.7))
+        points = [point for outline in outlines for point in outline.samples]
+        self.extent += points
+        low, high = bounds(points)
+        shapes = "".join(tag("use", href=p.define("path", "", d=str(outline))[4:-1]) for outline in outlines)
+        self._skin = (points, p.define("clipPath", shapes))
+        fill = p.linear(grey(tone * 1.3), grey(tone * 0.7), direction=(0, low.imag, 0, high.imag),
+                        gradientUnits="userSpaceOnUse")
+        width = OUTLINE * edge * self.weight
+        if len(outlines) > 1:
+            # The fill hides the inner half of this line, and with it the seams between the outlines.
+            self._paint += group(shapes, fill="none", stroke="#fff", stroke_width=width * 1.8)
+            cover = 1
+        self._paint += group(shapes, fill=fill, opacity=cover, filter=self._rim_light(rim) if rim else None)
         self._mark(inner)
-        self._paint += tag("use", href=shape, fill="none", stroke=grey(0.7 + 0.3 * edge),
-                           stroke_width=OUTLINE * edge * self.weight)
+        if len(outlines) == 1:
+            self._paint += group(shapes, fill="none", stroke=grey(0.7 + 0.3 * edge), stroke_width=width)
+
+    def _rim_light(self, depth):
+        steps = (tag("feFlood", flood_color="#fff", flood_opacity=0.75)
+                 + tag("feComposite", in2="SourceAlpha", operator="out") + tag("feGaussianBlur", stdDeviation=depth)
+                 + tag("feComposite", in2="SourceGraphic", operator="atop"))
+        return self.picture.define("filter", steps, x="-30%", y="-30%", width="160%", height="160%",
+                                   color_interpolation_filters="sRGB")
 
     def _mark(self, content):
         if content:
@@ -65,21 +79,33 @@ class Figure:
 
     # Flesh
 
-    def body(self, outline, tone=0.22):
+    def body(self, *outlines, tone=0.2):
+        """Outlines given together grow into one another without a seam."""
+        outlines = [self._curve(loop(outline)) for outline in outlines]
+        self.flesh += outlines[0].samples
+        self._shape(outlines, tone, min(13, round(outlines[0].length / 70) + 2), 1, 0.95)
+
+    def flipper(self, outline, tone=0.24):
+        """A limb that fades into the body at its root, which lies between its first and last knots."""
         outline = self._curve(loop(outline))
-        self.flesh += outline.samples
-        self._shape(outline, tone, min(11, round(outline.length / 70) + 1), 1, 0.93)
+        root = (outline.knots[0] + outline.knots[-1]) / 2
+        clear = root + unit(outline.at(0.45) - root) * 34
+        fade = self.picture.linear("#000", "#fff", direction=(root.real, root.imag, clear.real, clear.imag),
+                                   gradientUnits="userSpaceOnUse")
+        beneath, self._paint = self._paint, ""
+        self._shape([outline], tone, 7, 0.9, 0.95)
+        self._paint = beneath + group(self._paint, mask=self.picture.define("mask", box(-400, -400, 800, 800, fill=fade)))
 
     def organ(self, outline, tone=0.4):
         """A lesser solid part: a plate, a horn, something seen through the skin."""
-        self._shape(self._curve(loop(outline)), tone, 0, 0.6, 0.88)
+        self._shape([self._curve(loop(outline))], tone, 0, 0.6, 0.88)
 
     def limb(self, spine, widths, tone=0.26):
-        self._shape(self._curve(tube(spine, widths)), tone, 4 if max(widths) > 9 else 0, 0.75, 0.92)
+        self._shape([self._curve(tube(spine, widths))], tone, 4 if max(widths) > 9 else 0, 0.75, 0.92)
 
-    def trunk(self, spine, widths):
-        """A long body. Returns its spine."""
-        self.body(tube(spine, widths))
+    def trunk(self, spine, widths, *joined):
+        """A long body, and whatever grows out of it. Returns its spine."""
+        self.body(tube(spine, widths), *joined)
         return line(spine)
 
     def armour(self, spine, widths, count):
@@ -92,7 +118,7 @@ class Figure:
             plate = Curve([back, spine.beside(rear, -w), spine.beside(front, -v), ahead, spine.beside(front, v),
                            spine.beside(rear, w)], True, (1, 2, 4, 5))
             self.flesh += self._curve(plate).samples
-            self._shape(self._curve(plate), 0.22, 5, 0.8, 0.95)
+            self._shape([self._curve(plate)], 0.22, 5, 0.8, 0.95)
 
     def fin(self, edge, rays=6, web=0, tone=0.15):
         """A membrane whose free edge starts and ends on the body. With `web` it sags that far between its rays."""
@@ -108,7 +134,7 @@ class Figure:
                 knots += [tip, (tip + following) / 2 + unit(root - tip) * web]
             knots += [tips[-1], end]
             outline = Curve(knots, True, [0, len(knots) - 1, *range(1, len(knots), 2)])
-        self._shape(outline, tone, 6, 0.7, 0.75, self._lines(map(line, zip(roots, tips)), 1.8, 0.55) if rays else "")
+        self._shape([outline], tone, 6, 0.7, 0.75, self._lines(map(line, zip(roots, tips)), 1.8, 0.55) if rays else "")
 
     def ribbon(self, spine, heights, rays, web=0):
         """A long fin that follows a curve, above it for negative heights."""
@@ -120,10 +146,11 @@ class Figure:
         tips = [spine.beside(t, h) - spine.heading(t) * abs(h) * 0.35 for t, h in zip(ts, reach)]
         edge = tips
         if web:
-            edge = [knot for i in range(rays - 1)
-                    for knot in (tips[i], lerp((tips[i] + tips[i + 1]) / 2, (roots[i] + roots[i + 1]) / 2, web))] + tips[-1:]
+            edge = tips[:1]
+            for root, tip, following in zip(roots, tips, tips[1:]):
+                edge += [(tip + following) / 2 + unit(root - tip) * abs(following - tip) * web * 0.7, following]
         outline = Curve(edge + roots[::-1], True, range(0, len(edge), 2) if web else ())
-        self._shape(outline, 0.15, 5, 0.65, 0.75, self._lines(map(line, zip(roots, tips)), 1.8, 0.55))
+        self._shape([outline], 0.15, 5, 0.65, 0.75, self._lines(map(line, zip(roots, tips)), 1.8, 0.55))
 
     def thread(self, spine, width=3, tone=0.9):
         """A feeler or filament that thins towards its end."""
@@ -172,7 +199,7 @@ class Figure:
                      for i in range(count)), opacity=0.85)
 
     def scales(self, left, right, size):
-        ys = [point.imag for point in self._skin[0].samples]
+        ys = [point.imag for point in self._skin[0]]
         arcs = ""
         for column, x in enumerate(range(left, right, int(size * 0.75))):
             for y in range(int(min(ys)) - size * (column % 2) // 2, int(max(ys)), size):
@@ -182,7 +209,7 @@ class Figure:
 
     def spots(self, count, radius, opacity=0.75, area=None):
         """Scatters spots that keep apart, over the last shape or within the two corners of `area`."""
-        low, high = area or bounds(self._curve(self._skin[0]).samples)
+        low, high = area or bounds([self._point(point) for point in self._skin[0]])
         placed = []
         for _ in range(count * 8):
             point = complex(self.chance.uniform(low.real, high.real), self.chance.uniform(low.imag, high.imag))

@@ -99,7 +99,7 @@ def comb_jelly(c):
         for t in spread(0.35, 0.95, 10):
             c.thread([tentacle.at(t), tentacle.beside(t, -16) - 12, tentacle.beside(t, -22) - 30], 1.7, 0.6)
         c.thread(tentacle, 4)
-    c.body(symmetric("196,0! 206,-26 160,-80 70,-100 -16,-66 -46,0"), 0.16)
+    c.body(symmetric("196,0! 206,-26 160,-80 70,-100 -16,-66 -46,0"), tone=0.16)
     c.organ(symmetric("170,0! 100,-13 40,-18 4,0"), 0.35)
     for _ in c.both_sides():
         for row, count in (("-28,-10 70,-40 184,-18", 12), ("-22,-26 20,-62 90,-78 180,-42", 13)):
@@ -128,7 +128,7 @@ def krill(c):
 def fry(c):
     c.fin("90,-40 0,-56 -110,-36 -180,-52 -232,-30 -236,20 -186,50 -110,34 -30,50 40,30", 0)
     c.strokes(*([-160, -160 + polar(66, angle)] for angle in spread(140, 220, 7)), width=1.8, opacity=0.55)
-    c.body(oval(76 + 48j, 62, 48), 0.34)
+    c.body(oval(76 + 48j, 62, 48), tone=0.34)
     c.light(88 + 62j, 11)
     c.body("214,2 190,-46 130,-62 50,-38 -60,-16 -190,0! -60,14 50,26 130,44 190,36")
     c.marks(*([complex(x - 10, -30), complex(x, 0), complex(x - 10, 30)] for x in range(-110, 80, 20)), opacity=0.4)
@@ -143,11 +143,11 @@ def moon_jelly(c):
         c.thread(wave(complex(30, y), complex(-90 - i % 3 * 22, y * 1.08), 7, 1.2, i * 0.3), 2.4, 0.7)
     for i, y in enumerate((-44, 44, -14, 16)):
         c.limb(wave(complex(60, y * 0.6), complex(-170 - i // 2 * 50, y * 1.5), 13, 2, i * 0.27), (14, 13, 8, 1), 0.2)
-    c.body(symmetric("200,0 172,-88 100,-146 30,-154! 14,-80 10,0"), 0.17)
+    c.body(symmetric("200,0 172,-88 100,-146 30,-154! 14,-80 10,0"), tone=0.17)
     c.marks(*([196, complex(130, y * 0.7), complex(10, y)] for y in spread(-140, 140, 8)), width=1.6, opacity=0.35)
-    for angle in around(4, 45):
-        c.strokes(arc(0j, 22, angle - 140, angle + 140).mapped(
-            lambda p: 112 + (p + polar(36, angle)).real * 0.8 + (p + polar(36, angle)).imag * 1.15j), width=6)
+    for angle in around(4):
+        c.organ(oval(108 + polar(38, angle), 24, 19, angle), 0.45)
+    c.light(108, 6)
     c.lights("36,-142 22,-70 18,0 22,70 36,142", 13, 4)
 
 
