@@ -11,9 +11,10 @@ import creatures
 import effects
 import icons
 import inline_icons
+import interface
 
 ART = Path(__file__).resolve().parents[2] / "Assets" / "Art"
-SOURCES = (icons, inline_icons, effects, chests, creatures)
+SOURCES = (icons, inline_icons, interface, effects, chests, creatures)
 
 
 def write(file, text):

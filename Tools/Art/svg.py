@@ -46,8 +46,9 @@ def place(content, at=0j, scale=1, degrees=0, **attributes):
 class Picture:
     """One SVG file, with the origin in its middle. Paints, filters and clips are declared on first use."""
 
-    def __init__(self, width, height=None):
+    def __init__(self, width, height=None, border=None):
         self.resize(width, height or width)
+        self.border = border and " ".join(map(str, border))  # a nine-slice's left, top, right and bottom
         self.content = ""
         self._definitions = {}
 
@@ -88,7 +89,7 @@ class Picture:
         return tag("svg", (tag("defs", definitions) if definitions else "") + self.content,
                    xmlns="http://www.w3.org/2000/svg", width=self.width, height=self.height,
                    viewBox=f"{self.corner.real:g} {self.corner.imag:g} {self.width} {self.height}",
-                   stroke_linecap="round", stroke_linejoin="round")
+                   data_border=self.border, stroke_linecap="round", stroke_linejoin="round")
 
 
 def _stops(stops):
