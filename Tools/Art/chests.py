@@ -5,9 +5,9 @@ from random import Random
 
 from effects import rays, twinkle
 from geometry import polar, spread
-from palette import AQUA, AZURE, BRONZE, GOLD, NIGHT, ROSE, SILVER, VIOLET, Hue
-from resources import coin, gem, orb, sheen
-from svg import Picture, circle, ellipse, group, path, place, stroke
+from palette import AQUA, AZURE, BRONZE, GOLD, NIGHT, ROSE, SILVER, Hue
+from resources import doubloon, gem, orb, permacoin, sheen
+from svg import circle, ellipse, group, mirrored, painted, path, place, stroke
 
 Chest = namedtuple("Chest", "metal wood jewel rank")
 
@@ -24,10 +24,6 @@ def _metal(p, chest, outline):
 
 def _rivets(p, chest, points):
     return "".join(orb(p, point, 7, chest.metal) for point in points)
-
-
-def _mirrored(content):
-    return content + group(content, transform="scale(-1 1)")
 
 
 def _planks(p, chest, outline, heights):
@@ -56,8 +52,8 @@ def base(p, chest):
         lock = circle(54j, 14, NIGHT) + path("M-6,58H6L11,90H-11Z", NIGHT)
     return (ellipse(192j, 200, 18, "#000", opacity=0.35, filter=p.blur(8))
             + _planks(p, chest, "M-176,20H176L164,180H-164Z", (82, 122)) + _metal(p, chest, "M-168,156H168V184H-168Z")
-            + _mirrored(side) + _metal(p, chest, "M-184,10H184Q194,28 184,46H-184Q-194,28 -184,10Z")
-            + _mirrored(_rivets(p, chest, (90 + 28j, 155 + 28j, 147 + 168j))) + plate + lock)
+            + mirrored(side) + _metal(p, chest, "M-184,10H184Q194,28 184,46H-184Q-194,28 -184,10Z")
+            + mirrored(_rivets(p, chest, (90 + 28j, 155 + 28j, 147 + 168j))) + plate + lock)
 
 
 def lid(p, chest):
@@ -69,9 +65,9 @@ def lid(p, chest):
         crest = _scallop(p, chest, -20j, 62 + 20 * chest.rank)
     if chest.rank > 1:
         side += place(gem(p, AQUA), 94 - 62j, 0.3)
-    return (_planks(p, chest, dome, (-58, -102)) + stroke("M-84,-124H40", "#fff", 8, opacity=0.25) + _mirrored(side) + crest
+    return (_planks(p, chest, dome, (-58, -102)) + stroke("M-84,-124H40", "#fff", 8, opacity=0.25) + mirrored(side) + crest
             + _metal(p, chest, "M-186,-24H186Q196,-7 186,10H-186Q-196,-7 -186,-24Z")
-            + _mirrored(_rivets(p, chest, (90 - 7j, 157 - 7j))) + _metal(p, chest, "M-26,-28H26V14Q0,34 -26,14Z")
+            + mirrored(_rivets(p, chest, (90 - 7j, 157 - 7j))) + _metal(p, chest, "M-26,-28H26V14Q0,34 -26,14Z")
             + orb(p, -4j, 11, chest.jewel))
 
 
@@ -83,7 +79,7 @@ def opened(p, chest, loot=None):
     inside = "M-170,14L-190,-130Q-180,-196 -110,-200H110Q180,-196 190,-130L170,14Z"
     lining = "M-146,10L-162,-126Q-154,-170 -104,-174H104Q154,-170 162,-126L146,10Z"
     chance = Random(chest.rank)
-    loot = loot or (lambda: coin(p, GOLD), lambda: gem(p, ROSE), lambda: orb(p, 0j, 46, SILVER), lambda: coin(p, VIOLET))
+    loot = loot or (lambda: doubloon(p), lambda: gem(p, ROSE), lambda: orb(p, 0j, 46, SILVER), lambda: permacoin(p))
     heap = ""
     for y, reach, count in ((-52, 46, 3), (-26, 100, 5), (2, 138, 7)):
         for x in spread(-reach, reach, count):
@@ -97,5 +93,4 @@ def opened(p, chest, loot=None):
 def pictures():
     for name, chest in CHESTS.items():
         for part, draw in (("Closed", closed), ("Top", lid), ("Bottom", base), ("Open", opened)):
-            picture = Picture(512)
-            yield f"Chests/{name}{part}", picture.add(draw(picture, chest))
+            yield f"Chests/{name}{part}", painted(lambda p: draw(p, chest), 512)

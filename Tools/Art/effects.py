@@ -1,9 +1,8 @@
 """Lights and particles, white so that they can be tinted."""
 
 from geometry import arc, around, polar, polygon, tube
-from svg import Picture, circle, ellipse, group, path, place, stroke
-
-WHITE = "#fff"
+from palette import WHITE
+from svg import circle, ellipse, group, painted, path, place, stroke
 
 
 def twinkle(centre, radius, colour=WHITE, opacity=None, degrees=0):
@@ -14,9 +13,9 @@ def twinkle(centre, radius, colour=WHITE, opacity=None, degrees=0):
 
 def bubble(picture, centre, radius, colour=WHITE):
     skin = picture.radial((colour, 0.03, 0.5), (colour, 0.14, 0.8), (colour, 0.5, 1))
-    return (circle(centre, radius, skin, stroke=colour, stroke_width=radius * 0.05, stroke_opacity=0.8)
-            + stroke(arc(centre, radius * 0.7, 200, 250), WHITE, radius * 0.14, opacity=0.9)
-            + stroke(arc(centre, radius * 0.78, 20, 70), WHITE, radius * 0.06, opacity=0.4))
+    return (circle(centre, radius, skin, stroke=colour, stroke_width=min(radius * 0.05, 6), stroke_opacity=0.8)
+            + stroke(arc(centre, max(radius * 0.7, radius - 24), 200, 250), WHITE, min(radius * 0.14, 9), opacity=0.8)
+            + stroke(arc(centre, max(radius * 0.78, radius - 20), 20, 70), WHITE, min(radius * 0.06, 5), opacity=0.4))
 
 
 def rays(picture, radius, count, colour=WHITE, width=0.25):
@@ -77,5 +76,4 @@ def pictures():
         ("Rays", (512,), lambda p: rays(p, 254, 20)), ("Trail", (512, 64), _trail),
         ("StarBase", (256,), _star_base), ("StarShine", (256,), _star_shine),
     ):
-        picture = Picture(*size)
-        yield f"Effects/{name}", picture.add(draw(picture))
+        yield f"Effects/{name}", painted(draw, *size)

@@ -6,15 +6,22 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
+import achievements
+import brand
 import chests
 import creatures
 import effects
 import icons
 import inline_icons
 import interface
+import offers
+import scenery
+import tokens
+import upgrades
 
 ART = Path(__file__).resolve().parents[2] / "Assets" / "Art"
-SOURCES = (icons, inline_icons, interface, effects, chests, creatures)
+SOURCES = (achievements, brand, chests, creatures, effects, icons, inline_icons, interface, offers, scenery, tokens,
+           upgrades)
 
 
 def write(file, text):

@@ -3,7 +3,7 @@
 import chests
 import resources
 from palette import Hue
-from svg import Picture, place
+from svg import painted, place
 
 _DARK = Hue("#e8a53a", "#c47a14", "#8a4a0c", "#3a1e06")
 
@@ -26,5 +26,4 @@ def pictures():
         "xp_icon": resources.experience,
         "xp_icon_dark": lambda p: resources.experience(p, _DARK),
     }.items():
-        picture = Picture(128)
-        yield f"Icons/{name}", picture.add(draw(picture))
+        yield f"Icons/{name}", painted(draw, 128)

@@ -23,6 +23,10 @@ def coin(p, hue, radius=54):
             + circle(0j, radius * 0.8, p.linear(hue.deep, hue.shade), stroke=hue.light, stroke_width=1.5))
 
 
+def doubloon(p):
+    return coin(p, GOLD) + circle(0j, 38, sheen(p, GOLD)) + path(star(1j, 26, 12), GOLD.shade)
+
+
 def energy(p):
     """A drop of living light."""
     drop = "M0,-58C12,-36 42,-14 42,16A42,41 0 0 1 -42,16C-42,-14 -12,-36 0,-58Z"

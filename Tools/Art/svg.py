@@ -43,6 +43,11 @@ def place(content, at=0j, scale=1, degrees=0, **attributes):
     return group(content, transform=f"translate({xy(at)}) rotate({degrees:.4g}) scale({scale:.4g})", **attributes)
 
 
+def mirrored(content):
+    """The content and its mirror image across x = 0."""
+    return content + group(content, transform="scale(-1 1)")
+
+
 class Picture:
     """One SVG file, with the origin in its middle. Paints, filters and clips are declared on first use."""
 
@@ -90,6 +95,12 @@ class Picture:
                    xmlns="http://www.w3.org/2000/svg", width=self.width, height=self.height,
                    viewBox=f"{self.corner.real:g} {self.corner.imag:g} {self.width} {self.height}",
                    data_border=self.border, stroke_linecap="round", stroke_linejoin="round")
+
+
+def painted(draw, width, height=None):
+    """A picture of what `draw(picture)` returns."""
+    picture = Picture(width, height)
+    return picture.add(draw(picture))
 
 
 def _stops(stops):

@@ -5,7 +5,7 @@ import json
 from creatures import abyss, giants, halloween, legends, ocean, plankton, reef
 from creatures.anatomy import Figure, bounds
 from geometry import polar
-from svg import Picture
+from svg import Picture, place
 
 LENGTH = 512
 MARGIN = 18
@@ -29,7 +29,7 @@ def _sprite(kind):
     scale = (LENGTH - 2 * MARGIN) / max(width, height)
     picture = figure.picture
     picture.resize(*(2 * round(side * scale / 2 + MARGIN) for side in (width, height)))
-    picture.add(figure.finish(f"scale({scale:.3f}) translate({-middle:.1f})"))
+    picture.add(place(figure.finish(), -middle * scale, scale))
 
     def measured(point):
         return [round((point.real - middle) * scale), round(-point.imag * scale)]
@@ -46,22 +46,22 @@ def _sprite(kind):
     }
 
 
-def portrait(kind, picture, size, weight=1.45, at=0j):
-    """A creature fitted into a square. A long one is tilted, to use the diagonal."""
-    figure = _drawn(kind, picture, weight)
-    low, high = bounds(figure.extent)
-    tilt = -30 if (high - low).real > 1.55 * (high - low).imag else 0
+def portrait(picture, identifier, size, at=0j, colour="#fff", tilt=None, weight=1.45):
+    """A creature fitted into a square. Unless told how to lie, a long one is tilted to use the diagonal."""
+    figure = _drawn(SPECIES[identifier], picture, weight)
+    if tilt is None:
+        low, high = bounds(figure.extent)
+        tilt = -30 if (high - low).real > 1.55 * (high - low).imag else 0
     low, high = bounds([point * polar(1, tilt) for point in figure.extent])
-    scale, centre = size / max((high - low).real, (high - low).imag), (low + high) / 2
-    shift = at - centre * scale
-    return figure.finish(f"translate({shift.real:.1f} {shift.imag:.1f}) scale({scale:.3f}) rotate({tilt})")
+    scale = size / max((high - low).real, (high - low).imag)
+    return place(figure.finish(colour), at - (low + high) / 2 * scale, scale, tilt)
 
 
 def pictures():
     for identifier, kind in SPECIES.items():
         yield f"Creatures/{identifier}", _sprite(kind)[0]
         icon = Picture(ICON)
-        yield f"CreatureIcons/{identifier}", icon.add(portrait(kind, icon, ICON - 16))
+        yield f"CreatureIcons/{identifier}", icon.add(portrait(icon, identifier, ICON - 16))
 
 
 def measures():

@@ -11,6 +11,7 @@ from geometry import Curve, lerp, line, loop, oval, polar, polygon, ramp, spread
 from svg import box, circle, group, path, stroke, tag
 
 OUTLINE = 4.2
+HALO = 7
 
 
 def grey(tone):
@@ -250,16 +251,18 @@ class Figure:
             ends = (centre + radius * (-1.5 - 1.3j), centre + radius * (1.6 - 0.2j))
             self._pupils += path(tube(ends, (radius * 0.1, radius * 0.36, radius * 0.12)), "#fff")
 
-    def finish(self, transform):
-        """The creature as light, moved into its picture by `transform`."""
+    def finish(self, colour="#fff"):
+        """The painting turned into light, with a faint halo."""
         p = self.picture
-        frame = dict(x=p.corner.real, y=p.corner.imag, width=p.width, height=p.height)
-        mask = p.define("mask", group(self._paint, transform=transform), maskUnits="userSpaceOnUse", **frame)
-        halo = p.define("filter", tag("feGaussianBlur", stdDeviation=max(p.width, p.height) / 75)
+        low, high = bounds(self.extent)
+        frame = dict(x=round(low.real - HALO * 4), y=round(low.imag - HALO * 4),
+                     width=round((high - low).real + HALO * 8), height=round((high - low).imag + HALO * 8))
+        mask = p.define("mask", self._paint, maskUnits="userSpaceOnUse", **frame)
+        halo = p.define("filter", tag("feGaussianBlur", stdDeviation=HALO)
                         + tag("feComponentTransfer", tag("feFuncA", type="linear", slope=0.55))
                         + tag("feMerge", tag("feMergeNode") + tag("feMergeNode", **{"in": "SourceGraphic"})),
                         filterUnits="userSpaceOnUse", **frame)
-        return group(tag("rect", fill="#fff", mask=mask, **frame), filter=halo) + group(self._pupils, transform=transform)
+        return group(tag("rect", fill=colour, mask=mask, **frame), filter=halo) + self._pupils
 
 
 def bounds(points):

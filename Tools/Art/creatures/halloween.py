@@ -139,10 +139,9 @@ def mummy_eel(c):
     spine = line("-230,10 -170,26 -90,-28 10,20 100,-6 160,-8")
     c.ribbon(spine, (-26, -44, -54, -60, -64, -44), 17, 0.6)
     c.fin("-214,6 -250,-40 -280,0 -256,44 -214,24", 5, 10)
-    for root, tip in ((110 + 10j, 10 + 116j), (-50 + 0j, -150 + 104j)):
-        bandage = wave(root, tip, 11, 1.2)
-        c.limb(bandage, (9, 9, 10), 0.34)
-        c.rings(bandage, 7, 14, opacity=0.5)
+    for root, tip in ((120 + 16j, -110 + 120j), (-60 + 0j, -250 + 96j), (130 - 30j, -50 - 130j)):
+        bandage = wave(root, tip, 13, 1.8)
+        c.limb(bandage, (7, 8, 4, 8, 2), 0.2)
     c.limb("150,16 196,40 236,46", (20, 13, 6))
     c.teeth("184,24 234,40", 5, -14)
     c.trunk(spine, (8, 20, 29, 35, 38, 38), "130,-42 176,-56 222,-40 254,-16! 238,-2 186,6! 160,30 126,24")
@@ -173,7 +172,7 @@ def witch_squid(c):
 
 
 @species("Tail", 176 + 24j)
-def black_catfish(c):
+def catfish(c):
     c.fin("-170,-56 -216,-60 -254,-110! -206,-112 -176,-156! -156,-106 -160,-62", 6)
     c.fin("50,-50 0,-106 -60,-84 -70,-10", 7, 12)
     c.fin("0,60 -40,110 -84,92 -70,46", 5, 7)
@@ -272,4 +271,4 @@ def bone_wyrm(c):
 
 
 LADDER = [wisp, toffee_fish, peeper, sheet_ghost, bonefish, pumpkin_puffer, bat_ray, spider_crab, mummy_eel, witch_squid,
-          black_catfish, candle_angler, skull_octopus, reaper_shark, ghost_galleon, bone_wyrm]
+          catfish, candle_angler, skull_octopus, reaper_shark, ghost_galleon, bone_wyrm]

@@ -151,19 +151,19 @@ def star_whale(c):
         return arc(0j, 1, first, last).mapped(lambda p: 40 + complex(p.real * 176, p.imag * 56) * polar(1, -62))
 
     c.strokes(orbit(180, 360), width=2, opacity=0.5)
-    for i, tip in enumerate((-290 - 96j, -300 - 30j, -286 + 100j)):
+    for i, tip in enumerate((-300 - 90j, -240 + 104j)):
         c.thread(wave(-200 - 20j, tip, 9, 1.2, i * 0.3), 3, 0.6)
         c.star(tip, 15)
     c.fin("40,-66 -20,-134 -130,-150! -70,-100 -76,-30", 8)
     c.body("240,4 214,-46 130,-80 20,-72 -80,-36 -140,-24 -180,-34! -186,-8! -130,20 -40,62 70,82 180,56",
-           "-166,-26 -180,-90 -232,-156! -236,-84 -214,-28! -250,4 -272,62! -206,38 -168,-6", tone=0.1)
+           "-140,-20 -176,-50 -196,-110 -244,-152! -244,-84 -214,-30! -256,-8 -286,44! -224,34 -178,2 -140,8", tone=0.1)
     c.spots(260, 1.9, 0.9)
     for angle in (0, 180):
         arm = spiral(0j, 6, 62, angle, angle + 380).mapped(lambda p: 60 + complex(p.real, p.imag * 0.6) * polar(1, -18))
         c.marks(arm, width=9, opacity=0.2)
         c.lights(arm, 14, 1.8)
     c.marks("240,12 200,24 160,18", opacity=1)
-    chart = (-206 - 74j, -186 - 18j, -120 - 4j, -66 - 14j, -36 + 30j, -6 - 44j, 130 - 54j, 196 - 32j)
+    chart = (-218 - 84j, -186 - 18j, -120 - 4j, -66 - 14j, -36 + 30j, -6 - 44j, 130 - 54j, 196 - 32j)
     c.strokes(*zip(chart, chart[1:]), width=1.6, opacity=0.7)
     for i, point in enumerate(chart):
         c.star(point, 12 + i % 3 * 4)
@@ -171,7 +171,7 @@ def star_whale(c):
     c.flipper("130,40 80,130 -10,176 -96,178! -6,130 56,48", 0.14)
     c.spots(50, 1.9, 0.9, (-90 + 80j, 110 + 180j))
     c.strokes(orbit(0, 180), width=2.4, opacity=0.8)
-    for point, size in ((123 - 155j, 30), (-96 + 178j, 20), (-130 - 150j, 20), (-232 - 156j, 18), (-272 + 62j, 14),
+    for point, size in ((123 - 155j, 30), (-96 + 178j, 20), (-130 - 150j, 20), (-244 - 152j, 18), (-286 + 44j, 14),
                         (196 + 110j, 15), (226 - 100j, 11)):
         c.star(point, size)
     c.eye(172 - 2j, 10)
