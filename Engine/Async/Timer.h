@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Async/Waits.h"
+#include "Engine/Core/Callback.h"
+
+namespace Engine {
+
+/// Calls back once, in a later frame.
+void Delay(double seconds, Action call, TimeBase base = TimeBase::Game);
+
+/// A delayed or repeated call that can be stopped, and stops with the timer. It ticks on the main thread, at most once
+/// a frame: ticks missed during a pause are not made up for.
+class Timer {
+public:
+    /// Both replace whatever the timer was waiting for.
+    void Repeat(double seconds, Action tick, TimeBase base = TimeBase::Real);
+    void Once(double seconds, Action tick, TimeBase base = TimeBase::Game);
+
+    void Stop() { m_run.reset(); }
+    bool IsRunning() const { return m_run && !m_task.IsFinished(); }
+
+private:
+    std::unique_ptr<Owner> m_run;
+    Task<> m_task;
+};
+
+} // namespace Engine

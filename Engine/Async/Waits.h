@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+
+#include "Engine/Async/Task.h"
+
+namespace Engine {
+
+/// Game time follows the time scale and stands still while paused; real time does neither.
+enum class TimeBase { Game, Real };
+
+/// What a coroutine awaits to go on in a later frame: the first one in which the condition holds.
+class [[nodiscard]] Wait {
+public:
+    explicit Wait(std::function<bool()> condition, bool isOver = false)
+        : m_condition(std::move(condition)), m_isOver(isOver) {}
+
+    bool await_ready() const { return m_isOver; }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiter) {
+        Enlist(Suspended(waiter));
+    }
+    void await_resume() const {}
+
+private:
+    void Enlist(Suspended waiter);
+
+    std::function<bool()> m_condition;
+    bool m_isOver;
+};
+
+Wait NextFrame();
+Wait Seconds(double seconds, TimeBase base = TimeBase::Game);
+inline Wait RealSeconds(double seconds) { return Seconds(seconds, TimeBase::Real); }
+/// Goes on at once if the condition holds now; otherwise it is tested once a frame while the coroutine's owner lives.
+Wait Until(std::function<bool()> condition);
+
+/// Goes on when everything else of this frame, or of a pause or a quit, has run.
+struct [[nodiscard]] EndOfFrame {
+    bool await_ready() const { return false; }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiter) {
+        Enlist(Suspended(waiter));
+    }
+    void await_resume() const {}
+
+private:
+    static void Enlist(Suspended waiter);
+};
+
+/// The runtime's side of the waits.
+class Scheduler {
+    friend class Runtime;
+    static void ResumeDue();
+    static void ResumeEndOfFrame();
+    static void DropAll();
+};
+
+} // namespace Engine

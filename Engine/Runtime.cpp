@@ -1,0 +1,83 @@
+#include "Engine/Runtime.h"
+
+#include "Engine/Async/BackgroundJob.h"
+#include "Engine/Async/MainThread.h"
+#include "Engine/Async/Waits.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Time/Clock.h"
+
+namespace Engine {
+namespace {
+
+bool s_isPaused = false;
+float s_unsteppedSeconds = 0.0f;
+
+} // namespace
+
+void Runtime::Frame(double seconds) {
+    Clock::BeginFrame(seconds);
+    MainThread::RunPosted();
+
+    // Input
+
+    Scene::StartNewBehaviours();
+    RunPhysicsSteps();
+    Scene::Frame();
+    Scheduler::ResumeDue();
+
+    // Movement
+
+    Scene::StartNewBehaviours();
+    Scene::LateFrame();
+    Scene::DestroyDoomed();
+    Scene::ReloadIfAsked();
+
+    // Presentation
+
+    Scheduler::ResumeEndOfFrame();
+}
+
+void Runtime::RunPhysicsSteps() {
+    // A very long frame does not make up for all its steps.
+    constexpr int MAX_STEPS = 8;
+    s_unsteppedSeconds = std::min(s_unsteppedSeconds + Clock::DeltaTime(), MAX_STEPS * Clock::PHYSICS_STEP_SECONDS);
+    for (; s_unsteppedSeconds >= Clock::PHYSICS_STEP_SECONDS; s_unsteppedSeconds -= Clock::PHYSICS_STEP_SECONDS) {
+        Scene::PhysicsStep();
+    }
+}
+
+bool Runtime::IsPaused() { return s_isPaused; }
+
+void Runtime::SetPaused(bool isPaused) {
+    if (std::exchange(s_isPaused, isPaused) == isPaused) return;
+    Scene::Focus(!isPaused);
+    Scene::Pause(isPaused);
+    Pump();
+}
+
+void Runtime::Pump() {
+    MainThread::RunPosted();
+    Scheduler::ResumeEndOfFrame();
+}
+
+bool Runtime::Settle(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    do {
+        Scheduler::ResumeEndOfFrame();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (!BackgroundJob::WaitForAll(left)) return false;
+    } while (MainThread::RunPosted());
+    return true;
+}
+
+void Runtime::Quit(std::chrono::milliseconds patience) {
+    Scene::Quit();
+    const bool hasSettled = Settle(patience);
+    Scene::Clear();
+    // Destroyed behaviours may have left some last work too, but what hung before gets no second wait.
+    Settle(hasSettled ? patience : std::chrono::milliseconds(0));
+    Scheduler::DropAll();
+    s_isPaused = false;
+}
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+
+namespace Engine {
+
+/// Drives the engine. A window's loop, the player harness and the tests all call the same few things.
+class Runtime {
+public:
+    /// Runs one frame of that length, up to where it can be drawn.
+    static void Frame(double seconds);
+
+    /// No frames run while paused.
+    static bool IsPaused();
+    static void SetPaused(bool isPaused);
+
+    /// Without a frame: takes in the answers of other threads, and runs what waits for a frame's end.
+    static void Pump();
+    /// Pumps until no background work is left. False when the time ran out first.
+    static bool Settle(std::chrono::milliseconds patience);
+
+    /// Tells the behaviours, gives their last work a bounded time, and empties the scene.
+    static void Quit(std::chrono::milliseconds patience = std::chrono::seconds(3));
+
+private:
+    static void RunPhysicsSteps();
+};
+
+} // namespace Engine
