@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Data/Codec.h"
+
 namespace Engine {
 
 /// Names one entry of a string table, as "Table/Key", and carries the values for its `{placeholders}`.
@@ -35,5 +37,8 @@ private:
     std::string m_reference;
     std::map<std::string, std::string, std::less<>> m_variables;
 };
+
+/// Written as its reference. In a scene, one that leads nowhere fails the load.
+ENGINE_DECLARE_CODEC(LocalizedText);
 
 } // namespace Engine

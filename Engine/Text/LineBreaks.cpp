@@ -1,12 +1,12 @@
 #include "Engine/Text/LineBreaks.h"
 
-#include "Engine/Text/Utf8.h"
-
 #include <unicode/brkiter.h>
 #include <unicode/uscript.h>
 #include <unicode/utext.h>
 
 #include <memory>
+
+#include "Engine/Text/Utf8.h"
 
 namespace Engine {
 namespace {

@@ -1,10 +1,10 @@
 #include "Engine/Text/Markup.h"
 
-#include "Engine/Text/Utf8.h"
-
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
+
+#include "Engine/Core/Strings.h"
+#include "Engine/Text/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -13,23 +13,17 @@ constexpr char32_t SPRITE_STAND_IN = U'\uFFFC';
 constexpr std::size_t MAX_TAG_LENGTH = 80;
 constexpr float MAX_EM = 10;
 
-template <class Number, class... Base>
-std::optional<Number> ParseWhole(std::string_view text, Base... base) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
+/// "#AA" is the last part of a colour.
 std::optional<float> ParseAlpha(std::string_view text) {
     if (text.size() != 3 || !text.starts_with('#')) return std::nullopt;
-    const auto alpha = ParseWhole<std::uint8_t>(text.substr(1), 16);
-    return alpha ? std::optional(static_cast<float>(*alpha) / 255) : std::nullopt;
+    const auto color = Color::FromHex("#000000" + std::string(text.substr(1)));
+    return color ? std::optional(color->a) : std::nullopt;
 }
 
 std::optional<float> ParseEm(std::string_view text) {
     float em = 0;
-    if (text.ends_with("em")) em = ParseWhole<float>(text.substr(0, text.size() - 2)).value_or(0);
-    if (text.ends_with('%')) em = ParseWhole<float>(text.substr(0, text.size() - 1)).value_or(0) / 100;
+    if (text.ends_with("em")) em = ParseNumber<float>(text.substr(0, text.size() - 2)).value_or(0);
+    if (text.ends_with('%')) em = ParseNumber<float>(text.substr(0, text.size() - 1)).value_or(0) / 100;
     return em > 0 && em <= MAX_EM ? std::optional(em) : std::nullopt;
 }
 
@@ -94,7 +88,7 @@ private:
     }
 
     bool AddNumbered(std::string_view digits) {
-        const auto number = ParseWhole<std::uint32_t>(digits, 10);
+        const auto number = ParseNumber<std::uint32_t>(digits);
         if (number) Add(*number);
         return number.has_value();
     }
@@ -107,10 +101,10 @@ private:
                               m_color.Top(),
                               m_alpha.Top().value_or(1)};
         auto& [text, spans] = m_markup;
-        if (spans.empty() || spans.back().style != style || !spans.back().sprite.empty() || !sprite.empty())
+        if (spans.empty() || spans.back().Style != style || !spans.back().SpriteName.empty() || !sprite.empty())
             spans.push_back({text.size(), text.size(), style, std::string(sprite)});
         Utf8::Append(text, codePoint);
-        spans.back().end = text.size();
+        spans.back().End = text.size();
     }
 
     Markup m_markup;
@@ -125,7 +119,7 @@ Markup Markup::Parse(std::string_view source) { return Parser().Parse(source); }
 
 Markup Markup::Plain(std::string_view source) {
     Markup markup{Utf8::Sanitize(source), {}};
-    if (!markup.text.empty()) markup.spans.push_back({0, markup.text.size(), {}, {}});
+    if (!markup.Text.empty()) markup.Spans.push_back({0, markup.Text.size(), {}, {}});
     return markup;
 }
 

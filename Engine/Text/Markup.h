@@ -1,24 +1,24 @@
 #pragma once
 
-#include "Engine/Math/Color.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Engine/Math/Color.h"
+
 namespace Engine {
 
 /// How the tags around a stretch of text change its look.
 struct SpanStyle {
-    bool bold = false;
-    bool italic = false;
+    bool IsBold = false;
+    bool IsItalic = false;
     /// Relative to the element's font size.
-    float scale = 1;
+    float Scale = 1;
     /// The width of every character, in em; 0 leaves each its own.
-    float cellWidth = 0;
-    std::optional<Color> color;
-    float alpha = 1;
+    float CellWidth = 0;
+    std::optional<Color> Tint;
+    float Alpha = 1;
 
     bool operator==(const SpanStyle&) const = default;
 };
@@ -30,12 +30,12 @@ struct SpanStyle {
 /// that number. Whatever else looks like a tag is text.
 struct Markup {
     struct Span {
-        /// Byte offsets into `text`.
-        std::size_t begin = 0;
-        std::size_t end = 0;
-        SpanStyle style;
+        /// Byte offsets into `Text`.
+        std::size_t Begin = 0;
+        std::size_t End = 0;
+        SpanStyle Style;
         /// When set, the span is one stand-in character for this inline picture.
-        std::string sprite;
+        std::string SpriteName;
     };
 
     static Markup Parse(std::string_view source);
@@ -43,8 +43,8 @@ struct Markup {
     static Markup Plain(std::string_view source);
 
     /// Valid UTF-8.
-    std::string text;
-    std::vector<Span> spans;
+    std::string Text;
+    std::vector<Span> Spans;
 };
 
 /// Escapes text from outside the game (a player's name, a server's answer), so that it shows exactly as written:

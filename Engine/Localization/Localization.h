@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/Event.h"
+
+namespace Engine {
+
+/// The selected language, and the string tables: Assets/Strings/<Table>.json maps each key to its text in every
+/// locale. A table is read when it is first needed. Main thread only.
+class Localization {
+public:
+    /// Carries the code of the new locale.
+    static Event<std::string_view> OnLocaleChanged;
+
+    /// The codes of the available locales. The first is selected at the start, and stands in for missing texts.
+    static std::span<const std::string_view> Locales();
+    /// Empty while none is selected.
+    static std::string_view SelectedLocale();
+    /// A code that is not available selects none.
+    static void SelectLocale(std::string_view code);
+    /// The device's language, such as "de", whether available or not.
+    static std::string SystemLanguage();
+    /// Selects the device's language if it is available.
+    static void SelectSystemLocale();
+
+    /// The entry as it is written for the selected locale, or null.
+    static const std::string* Find(std::string_view table, std::string_view key);
+};
+
+} // namespace Engine
