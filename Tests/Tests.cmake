@@ -9,3 +9,5 @@ foreach(layer Support Engine Backend Platform Numbers ORM Core Game)
     gtest_discover_tests(${layer}Tests TEST_PREFIX "${layer}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
   endif()
 endforeach()
+
+add_test(NAME Layers.IncludeOnlyDownwards COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/check_layers.py")
