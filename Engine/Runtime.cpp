@@ -3,8 +3,11 @@
 #include "Engine/Async/BackgroundJob.h"
 #include "Engine/Async/MainThread.h"
 #include "Engine/Async/Waits.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/Clock.h"
+#include "Engine/Tween/Tween.h"
 
 namespace Engine {
 namespace {
@@ -26,6 +29,7 @@ void Runtime::Frame(double seconds) {
     Scheduler::ResumeDue();
 
     // Movement
+    Tweens::Advance(Clock::DeltaTime());
 
     Scene::StartNewBehaviours();
     Scene::LateFrame();
@@ -43,6 +47,7 @@ void Runtime::RunPhysicsSteps() {
     s_unsteppedSeconds = std::min(s_unsteppedSeconds + Clock::DeltaTime(), MAX_STEPS * Clock::PHYSICS_STEP_SECONDS);
     for (; s_unsteppedSeconds >= Clock::PHYSICS_STEP_SECONDS; s_unsteppedSeconds -= Clock::PHYSICS_STEP_SECONDS) {
         Scene::PhysicsStep();
+        Physics::Step();
     }
 }
 
@@ -50,6 +55,7 @@ bool Runtime::IsPaused() { return s_isPaused; }
 
 void Runtime::SetPaused(bool isPaused) {
     if (std::exchange(s_isPaused, isPaused) == isPaused) return;
+    Audio::SetPaused(isPaused);
     Scene::Focus(!isPaused);
     Scene::Pause(isPaused);
     Pump();
@@ -77,6 +83,7 @@ void Runtime::Quit(std::chrono::milliseconds patience) {
     // Destroyed behaviours may have left some last work too, but what hung before gets no second wait.
     Settle(hasSettled ? patience : std::chrono::milliseconds(0));
     Scheduler::DropAll();
+    Audio::Close();
     s_isPaused = false;
 }
 

@@ -1,0 +1,167 @@
+#include "Engine/Audio/Audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Audio/Mixer.h"
+#include "Engine/Core/Guard.h"
+#include "Engine/Core/Immortal.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Data/Fields.h"
+#include "Engine/Time/Random.h"
+
+namespace Engine {
+namespace {
+
+/// One entry of Sounds.json.
+struct AudioEvent {
+    static void Describe(Fields<AudioEvent>& fields) {
+        fields.Add("Bus", &AudioEvent::Bus);
+        fields.Add("Clips", &AudioEvent::Clips);
+        fields.Add("Parameter", &AudioEvent::Parameter);
+        fields.Add("Loops", &AudioEvent::Loops);
+        fields.Add("FadeSeconds", &AudioEvent::FadeSeconds);
+        fields.Add("PitchSpread", &AudioEvent::PitchSpread);
+    }
+
+    const std::string& CurrentClip() const {
+        const float last = static_cast<float>(Clips.size()) - 1.0f;
+        return Clips.at(static_cast<size_t>(std::fmax(0.0f, std::fmin(Audio::Parameter(Parameter), last))));
+    }
+
+    std::string Bus;
+    std::vector<std::string> Clips;
+    /// The global parameter that chooses among the clips.
+    std::string Parameter;
+    bool Loops = false;
+    float FadeSeconds = 0.0f;
+    /// Semitones up or down, so that a sound that comes often does not wear.
+    float PitchSpread = 0.0f;
+};
+
+struct Loop {
+    const AudioEvent* Event;
+    float Pan;
+    std::string Clip;
+    Mixer::VoiceId Voice;
+};
+
+struct AudioState {
+    const AudioEvent* Find(const std::string& name) {
+        if (Events.empty()) Events = Assets::Load<decltype(Events)>("Sounds.json");
+        const auto found = Events.find(name);
+        if (found != Events.end()) return &found->second;
+        Log::Warning("[Audio] There is no event \"{}\".", name);
+        return nullptr;
+    }
+
+    Mixer::VoiceId Play(const AudioEvent& event, float pan) {
+        Mixer::VoiceId voice = 0;
+        if (!HasOutput) return voice;
+        // A damaged sound file is no reason to fail the button that asked for it.
+        Guard([&] {
+            const float speed = std::exp2(Luck.Range(-event.PitchSpread, event.PitchSpread) / 12.0f);
+            voice = Mix.Play(Clip(event.CurrentClip()), {event.Bus, event.Loops, event.FadeSeconds, speed, pan});
+        });
+        return voice;
+    }
+
+    const AudioClip& Clip(const std::string& name) {
+        if (!Clips.contains(name)) Clips.emplace(name, AudioClip::Load(Assets::Locate("Sounds/" + name + ".wav")));
+        return Clips.at(name);
+    }
+
+    std::map<std::string, AudioEvent> Events;
+    std::map<std::string, AudioClip> Clips;
+    std::map<std::string, float> Parameters;
+    std::map<Audio::Instance, Loop> Loops;
+    std::uint64_t LoopsStarted = 0;
+    Mixer Mix;
+    RandomStream Luck;
+    SDL_AudioDeviceID Device = 0;
+    bool HasOutput = false;
+};
+
+AudioState& State() { return Immortal<AudioState>(); }
+
+void FillDeviceBuffer(void* mixer, Uint8* bytes, int size) {
+    static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(bytes), static_cast<size_t>(size) / sizeof(float)});
+}
+
+} // namespace
+
+void Audio::OpenDevice() {
+    AudioState& state = State();
+    const SDL_AudioSpec format{.freq = Mixer::SAMPLE_RATE,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = 512,
+                               .callback = FillDeviceBuffer,
+                               .userdata = &state.Mix};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) state.Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    state.HasOutput = state.Device != 0;
+    if (!state.HasOutput) Log::Info("[Audio] Playing without sound: {}", SDL_GetError());
+    SetPaused(false);
+}
+
+void Audio::OpenCapture() { State().HasOutput = true; }
+
+std::vector<float> Audio::Capture(double seconds) {
+    std::vector<float> signal(2 * static_cast<size_t>(seconds * Mixer::SAMPLE_RATE));
+    State().Mix.Render(signal);
+    return signal;
+}
+
+void Audio::Close() {
+    AudioState& state = State();
+    if (state.Device != 0) SDL_CloseAudioDevice(std::exchange(state.Device, 0));
+    state.HasOutput = false;
+    state.Loops.clear();
+    state.Mix.StopAll();
+}
+
+void Audio::SetPaused(bool isPaused) {
+    if (State().Device != 0) SDL_PauseAudioDevice(State().Device, isPaused);
+}
+
+void Audio::PlayOneShot(const std::string& event, float pan) {
+    if (const AudioEvent* found = State().Find(event)) State().Play(*found, pan);
+}
+
+Audio::Instance Audio::Start(const std::string& event, float pan) {
+    AudioState& state = State();
+    const Instance instance{++state.LoopsStarted};
+    if (const AudioEvent* found = state.Find(event)) {
+        state.Loops[instance] = {found, pan, found->CurrentClip(), state.Play(*found, pan)};
+    }
+    return instance;
+}
+
+void Audio::Stop(Instance instance) {
+    if (const auto loop = State().Loops.extract(instance)) {
+        State().Mix.FadeOut(loop.mapped().Voice, loop.mapped().Event->FadeSeconds);
+    }
+}
+
+float Audio::BusVolume(const std::string& bus) { return State().Mix.BusVolume(bus); }
+
+void Audio::SetBusVolume(const std::string& bus, float volume) { State().Mix.SetBusVolume(bus, volume); }
+
+float Audio::Parameter(const std::string& name) { return State().Parameters[name]; }
+
+void Audio::SetParameter(const std::string& name, float value) {
+    AudioState& state = State();
+    state.Parameters[name] = value;
+    for (auto& [instance, loop] : state.Loops) {
+        if (loop.Clip == loop.Event->CurrentClip()) continue;
+        state.Mix.FadeOut(loop.Voice, loop.Event->FadeSeconds);
+        loop.Clip = loop.Event->CurrentClip();
+        loop.Voice = state.Play(*loop.Event, loop.Pan);
+    }
+}
+
+} // namespace Engine

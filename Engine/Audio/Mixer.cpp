@@ -1,0 +1,97 @@
+#include "Engine/Audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr float BUS_FADE_SECONDS = 0.03f;
+constexpr float CEILING = 0.95f;
+constexpr float LIMITER_RECOVERY_PER_FRAME = 2.0f / Mixer::SAMPLE_RATE;
+
+} // namespace
+
+Mixer::VoiceId Mixer::Play(const AudioClip& clip, const Playback& playback) {
+    const float busVolume = BusVolume(playback.Bus);
+    Ramp fade{.Value = 0};
+    fade.MoveTo(1, playback.FadeInSeconds);
+
+    const std::scoped_lock lock(m_mutex);
+    m_voices.push_back({++m_lastId, &clip, playback, fade, {busVolume, busVolume}});
+    return m_lastId;
+}
+
+void Mixer::FadeOut(VoiceId id, float seconds) {
+    const std::scoped_lock lock(m_mutex);
+    const auto voice = std::ranges::find(m_voices, id, &Voice::Id);
+    if (voice != m_voices.end()) voice->Fade.MoveTo(0, seconds);
+}
+
+void Mixer::StopAll() {
+    const std::scoped_lock lock(m_mutex);
+    m_voices.clear();
+}
+
+float Mixer::BusVolume(const std::string& bus) {
+    const std::scoped_lock lock(m_mutex);
+    return m_busVolumes.try_emplace(bus, 1.0f).first->second;
+}
+
+void Mixer::SetBusVolume(const std::string& bus, float volume) {
+    const std::scoped_lock lock(m_mutex);
+    m_busVolumes[bus] = volume;
+    for (Voice& voice : m_voices)
+        if (voice.Settings.Bus == bus) voice.BusVolume.MoveTo(volume, BUS_FADE_SECONDS);
+}
+
+void Mixer::Render(std::span<float> output) {
+    std::ranges::fill(output, 0.0f);
+    const std::scoped_lock lock(m_mutex);
+    for (Voice& voice : m_voices) voice.AddTo(output);
+    std::erase_if(m_voices, [](const Voice& voice) { return voice.HasEnded(); });
+    Limit(output);
+}
+
+void Mixer::Limit(std::span<float> output) {
+    for (std::size_t i = 0; i + 1 < output.size(); i += 2) {
+        const float loudest = std::max({std::abs(output[i]), std::abs(output[i + 1]), CEILING});
+        m_limiterGain = std::min(m_limiterGain + LIMITER_RECOVERY_PER_FRAME, CEILING / loudest);
+        output[i] *= m_limiterGain;
+        output[i + 1] *= m_limiterGain;
+    }
+}
+
+void Mixer::Ramp::MoveTo(float target, float seconds) {
+    Target = target;
+    Step = 1 / std::max(1.0f, seconds * SAMPLE_RATE);
+}
+
+float Mixer::Ramp::Next() { return Value = std::clamp(Target, Value - Step, Value + Step); }
+
+void Mixer::Voice::AddTo(std::span<float> output) {
+    const std::size_t frames = Clip->Frames();
+    const double stride = static_cast<double>(Settings.Speed) * Clip->SampleRate / SAMPLE_RATE;
+    const float sides[] = {std::min(1.0f, 1 - Settings.Pan), std::min(1.0f, 1 + Settings.Pan)};
+
+    for (std::size_t i = 0; i + 1 < output.size() && !HasEnded(); i += 2) {
+        const auto frame = static_cast<std::size_t>(Position);
+        const std::size_t following = (frame + 1) % frames;
+        const auto between = static_cast<float>(Position - static_cast<double>(frame));
+        const float gain = Fade.Next() * BusVolume.Next() / -INT16_MIN;
+        for (std::size_t side = 0; side < 2; ++side) {
+            const float from = Clip->Samples[frame * 2 + side];
+            const float to = Clip->Samples[following * 2 + side];
+            output[i + side] += (from + (to - from) * between) * gain * sides[side];
+        }
+        Position += stride;
+        if (Settings.Loops && Position >= static_cast<double>(frames))
+            Position = std::fmod(Position, static_cast<double>(frames));
+    }
+}
+
+bool Mixer::Voice::HasEnded() const {
+    return Position >= static_cast<double>(Clip->Frames()) || (Fade.Target == 0 && Fade.Value == 0);
+}
+
+} // namespace Engine

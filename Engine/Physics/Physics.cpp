@@ -1,0 +1,86 @@
+#include "Engine/Physics/Physics.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Engine/Core/Guard.h"
+#include "Engine/Core/Immortal.h"
+#include "Engine/Physics/Trigger.h"
+
+namespace Engine {
+namespace {
+
+struct Contact {
+    bool operator==(const Contact&) const = default;
+
+    Ref<Trigger> Probe;
+    Ref<Trigger> Other;
+};
+
+struct World {
+    std::vector<Trigger*> Triggers;
+    std::vector<Contact> Contacts;
+    std::vector<Contact> PreviousContacts;
+};
+
+using Handle = void (ITriggerHandler::*)(Trigger&);
+
+void Tell(Trigger& trigger, Trigger& other, Handle handle) {
+    const Object& object = trigger.GetObject();
+    // By index: a handler may add behaviours.
+    for (size_t i = 0; i < object.Behaviours().size(); ++i) {
+        if (auto* handler = dynamic_cast<ITriggerHandler*>(object.Behaviours()[i].get())) {
+            Guard([&] { (handler->*handle)(other); });
+        }
+    }
+}
+
+void TellBoth(const Contact& contact, Handle handle) {
+    Tell(*contact.Probe, *contact.Other, handle);
+    Tell(*contact.Other, *contact.Probe, handle);
+}
+
+void FindContacts(const std::vector<Trigger*>& triggers, std::vector<Contact>& contacts) {
+    for (size_t i = 0; i < triggers.size(); ++i) {
+        if (!triggers[i]->IsProbe()) continue;
+        const Trigger::Capsule shape = triggers[i]->WorldShape();
+        for (size_t j = 0; j < triggers.size(); ++j) {
+            const bool isAlreadyTested = j <= i && triggers[j]->IsProbe();
+            if (!isAlreadyTested && shape.Overlaps(triggers[j]->WorldShape()))
+                contacts.push_back({triggers[i], triggers[j]});
+        }
+    }
+}
+
+bool IsAmong(const Contact& contact, const std::vector<Contact>& contacts) {
+    return std::ranges::find(contacts, contact) != contacts.end();
+}
+
+} // namespace
+
+void Physics::Add(Trigger& trigger) { Immortal<World>().Triggers.push_back(&trigger); }
+
+void Physics::Remove(Trigger& trigger) { std::erase(Immortal<World>().Triggers, &trigger); }
+
+void Physics::Step() {
+    auto& [triggers, contacts, previous] = Immortal<World>();
+    previous.swap(contacts);
+    contacts.clear();
+    FindContacts(triggers, contacts);
+
+    for (const Contact& contact : previous) {
+        if (contact.Probe && contact.Other && !IsAmong(contact, contacts))
+            TellBoth(contact, &ITriggerHandler::OnTriggerExit);
+    }
+    for (Contact& contact : contacts) {
+        if (IsAmong(contact, previous)) continue;
+        // An earlier contact of this step may have switched one of them off; then they never met.
+        if (contact.Probe->IsRunning() && contact.Other->IsRunning()) {
+            TellBoth(contact, &ITriggerHandler::OnTriggerEnter);
+        } else {
+            contact = {};
+        }
+    }
+}
+
+} // namespace Engine
