@@ -9,5 +9,11 @@ foreach(drawing IN LISTS drawings)
     COMMAND "${RSVG_CONVERT}" "${CMAKE_SOURCE_DIR}/Assets/${drawing}" -o "${picture}" VERBATIM)
   list(APPEND pictures "${picture}")
 endforeach()
-add_custom_target(Art DEPENDS ${pictures})
+
+set(index "${CONTENT_DIR}/Sprites.txt")
+list(TRANSFORM drawings PREPEND "${CMAKE_SOURCE_DIR}/Assets/")
+add_custom_command(OUTPUT "${index}" DEPENDS Tools/index_art.py ${drawings}
+  COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/index_art.py" "${CMAKE_SOURCE_DIR}/Assets/Art" "${index}" VERBATIM)
+
+add_custom_target(Art DEPENDS ${pictures} "${index}")
 add_dependencies(Content Art)

@@ -29,6 +29,7 @@ void Input::BeginFrame() {
         if (const auto* touch = std::get_if<TouchInput>(&event)) {
             s_state.TouchPosition = touch->Position;
             if (touch->Phase != TouchPhase::Move) s_state.IsTouching = touch->Phase == TouchPhase::Down;
+            OnTouch.Invoke(*touch);
         } else if (const auto* key = std::get_if<KeyInput>(&event)) {
             if (!key->IsDown) {
                 s_state.Held.erase(key->Code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Math/Vec2.h"
 
 #include <span>
@@ -41,6 +42,9 @@ using InputEvent = std::variant<TouchInput, WheelInput, KeyInput, TextInput>;
 /// What the player did since the last frame. The window and the player harness both feed it.
 class Input {
 public:
+    /// Each touch event, as its frame begins.
+    static inline Event<const TouchInput&> OnTouch;
+
     /// The event belongs to the next frame.
     static void Push(InputEvent event);
     static void BeginFrame();

@@ -1,7 +1,8 @@
 #include "Engine/Render/Atlas.h"
 
+#include "Engine/Core/Exception.h"
+
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 #include <fmt/format.h>
@@ -40,7 +41,7 @@ Shelf& ShelfFor(int width, int height) {
 AtlasRegion Atlas::Add(const Bitmap& picture) {
     const auto fits = [](int side) { return side > 0 && side + 2 <= PAGE_SIZE; };
     if (!fits(picture.Width()) || !fits(picture.Height())) {
-        throw std::invalid_argument(
+        throw ArgumentError(
             fmt::format("A picture of {}x{} does not fit the atlas", picture.Width(), picture.Height()));
     }
 

@@ -1,8 +1,9 @@
 #include "Engine/Render/Bitmap.h"
 
+#include "Engine/Core/Exception.h"
+
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -22,7 +23,7 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
     const Surface loaded(IMG_Load(file.c_str()));
     const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!surface) throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), SDL_GetError()));
+    if (!surface) throw Exception(fmt::format("Cannot read {}: {}", file.string(), SDL_GetError()));
 
     Bitmap bitmap(surface->w, surface->h);
     std::copy_n(static_cast<const Pixel*>(surface->pixels), bitmap.m_pixels.size(), bitmap.Data());
@@ -80,7 +81,7 @@ std::string Bitmap::EncodePng() const {
         return count;
     };
     if (!opaque || IMG_SavePNG_RW(opaque.get(), &sink, 0) != 0) {
-        throw std::runtime_error(fmt::format("Cannot encode a PNG: {}", SDL_GetError()));
+        throw Exception(fmt::format("Cannot encode a PNG: {}", SDL_GetError()));
     }
     return bytes;
 }

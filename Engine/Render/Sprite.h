@@ -21,6 +21,9 @@ public:
     /// "Icons/Energy" is Assets/Art/Icons/Energy.svg, and the empty name is no sprite. Throws if there is no such file.
     explicit Sprite(std::string_view name);
 
+    static Sprite FromText(std::string_view name) { return Sprite(name); }
+    const std::string& ToText() const { return Name(); }
+
     static bool Exists(std::string_view name);
 
     const std::string& Name() const;
@@ -35,6 +38,8 @@ public:
 
 private:
     struct Picture;
+
+    static Picture* Find(std::string_view name);
 
     Picture* m_picture = nullptr;
 };

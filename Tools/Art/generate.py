@@ -7,6 +7,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import achievements
+import aquarium
 import brand
 import chests
 import creatures
@@ -20,8 +21,8 @@ import tokens
 import upgrades
 
 ART = Path(__file__).resolve().parents[2] / "Assets" / "Art"
-SOURCES = (achievements, brand, chests, creatures, effects, icons, inline_icons, interface, offers, scenery, tokens,
-           upgrades)
+SOURCES = (achievements, aquarium, brand, chests, creatures, effects, icons, inline_icons, interface, offers, scenery,
+           tokens, upgrades)
 
 
 def write(file, text):

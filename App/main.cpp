@@ -1,0 +1,74 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Scene/Scene.h"
+#include "Support/DataFolder.h"
+
+namespace {
+
+constexpr std::string_view USAGE = R"(Usage: tidelorn [--data-dir DIR] [--size WxH] [--tablet] [--help] [--version]
+
+  --data-dir DIR  where the saved game is kept (default: $XDG_DATA_HOME/tidelorn)
+  --size WxH      the window's size in pixels (default: fitted to the display)
+  --tablet        a landscape tablet instead of a phone
+)";
+constexpr int EXIT_USAGE = 2;
+
+struct Options {
+    std::filesystem::path DataFolder;
+    Engine::WindowOptions Window{.Title = "Tidelorn"};
+};
+
+[[noreturn]] void Refuse(std::string_view problem) {
+    fmt::print(stderr, "tidelorn: {}\n{}", problem, USAGE);
+    std::exit(EXIT_USAGE);
+}
+
+[[noreturn]] void Answer(std::string_view text) {
+    fmt::print("{}", text);
+    std::exit(EXIT_SUCCESS);
+}
+
+Options ParseOptions(std::span<char*> arguments) {
+    Options options;
+    for (auto next = arguments.begin(); next != arguments.end();) {
+        const std::string_view option = *next++;
+        const auto value = [&] {
+            if (next == arguments.end() || !**next) Refuse(fmt::format("{} needs a value", option));
+            return *next++;
+        };
+        if (option == "--data-dir") {
+            options.DataFolder = value();
+        } else if (option == "--size") {
+            options.Window.Size = Engine::WindowOptions::ParseSize(value());
+            if (!options.Window.Size) Refuse("--size takes a width and a height from 160 to 8192, such as 540x1170");
+        } else if (option == "--tablet") {
+            options.Window.Device = Engine::DeviceKind::Tablet;
+        } else if (option == "--help") {
+            Answer(USAGE);
+        } else if (option == "--version") {
+            Answer("tidelorn " TIDELORN_VERSION "\n");
+        } else {
+            Refuse(fmt::format("unknown option {}", option));
+        }
+    }
+    if (options.DataFolder.empty()) options.DataFolder = Support::DataFolder::DefaultPath("tidelorn");
+    return options;
+}
+
+} // namespace
+
+int main(int count, char** arguments) try {
+    const Options options = ParseOptions(std::span(arguments, count).subspan(1));
+    const Support::DataFolder folder(options.DataFolder);
+    Engine::Log::WriteToFile(folder / "log.txt");
+    Engine::Application application(options.Window);
+    Engine::Scene::Load(Engine::Template("Scenes/Loading"));
+    application.Run();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "tidelorn: {}\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,19 @@
+#version 300 es
+// The batcher's triangles, given in pixels.
+
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 tint;
+
+uniform vec2 _ScreenSize;
+
+out vec2 v_uv;
+out vec2 v_screen;
+out vec4 v_tint;
+
+void main() {
+    v_uv = uv;
+    v_screen = position / _ScreenSize;
+    v_tint = tint;
+    gl_Position = vec4(v_screen * 2.0 - 1.0, 0.0, 1.0);
+}

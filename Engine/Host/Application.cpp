@@ -1,0 +1,114 @@
+#include "Engine/Host/Application.h"
+
+#include <thread>
+
+#include <SDL.h>
+
+#include "Engine/Core/Exception.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/GraphicsDevice.h"
+#include "Engine/Runtime.h"
+
+namespace Engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+/// After a longer stall the game carries on rather than leaps.
+constexpr Duration LONGEST_FRAME{1.0 / 3.0};
+constexpr int PAUSED_POLL_MILLISECONDS = 100;
+
+} // namespace
+
+Application::Application(WindowOptions options) : m_options(std::move(options)) {
+    if (m_options.IsOffscreen) {
+        const bool isTablet = m_options.Device == DeviceKind::Tablet;
+        m_options.Size = m_options.Size.value_or(isTablet ? glm::ivec2{1280, 800} : glm::ivec2{540, 1170});
+        Screen::Configure(m_options.Device, m_options.Size->x, m_options.Size->y);
+    } else {
+        Open();
+    }
+    Input::Reset();
+    s_current = this;
+    s_isQuitting = false;
+}
+
+Application::~Application() { s_current = nullptr; }
+
+void Application::Open() {
+    if (!m_window) m_window = std::make_unique<Window>(m_options);
+    if (!m_device) m_device = std::make_unique<GraphicsDevice>();
+}
+
+void Application::Run() {
+    Open();
+    auto lastFrame = SteadyClock::now();
+    auto nextFrame = lastFrame;
+    for (m_window->Poll(); !m_window->IsClosed() && !s_isQuitting; m_window->Poll()) {
+        if (!m_window->HasFocus()) {
+            WaitOutPause();
+            lastFrame = SteadyClock::now();
+            continue;
+        }
+        Runtime::SetPaused(false);
+
+        const auto now = SteadyClock::now();
+        Runtime::Frame(std::min<Duration>(now - std::exchange(lastFrame, now), LONGEST_FRAME).count());
+        Draw();
+        m_window->Present();
+
+        const auto period = SteadyClock::duration(std::chrono::seconds(1)) / std::max(Screen::TargetFrameRate(), 1);
+        nextFrame = std::max(nextFrame + period, SteadyClock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+    Runtime::SetPaused(true);
+    Runtime::Quit();
+}
+
+void Application::WaitOutPause() {
+    Runtime::SetPaused(true);
+    while (!m_window->HasFocus() && !m_window->IsClosed() && !s_isQuitting) {
+        m_window->Poll(PAUSED_POLL_MILLISECONDS);
+        Runtime::Pump();
+        if (m_window->TakeRedrawRequest()) {
+            Draw();
+            m_window->Present();
+        }
+    }
+}
+
+int Application::Draw() {
+    Open();
+    Compose(m_batcher);
+    return m_device->Render(m_batcher);
+}
+
+Bitmap Application::ReadPixels() const { return m_device ? m_device->ReadPixels() : Bitmap{}; }
+
+void Application::Compose(Batcher& batcher) {
+    batcher.Begin(Screen::Size());
+    if (const Camera* camera = Camera::Main()) Guard([&] { camera->Draw(batcher); });
+    batcher.SetTransform({});
+    OnDrawOverlay.Invoke(batcher);
+}
+
+Bitmap Application::CaptureScreen() {
+    if (!s_current) throw InvalidOperationError("There is no screen to capture.");
+    s_current->Draw();
+    return s_current->ReadPixels();
+}
+
+void Application::OpenUrl(const std::string& url) {
+    // The desktop would as readily run a file, or take the text for an option.
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+        return Log::Error("Refused to open the address {}", url);
+    }
+    OnOpenUrl.Invoke(url);
+    if (!s_current || s_current->m_options.IsOffscreen) return;
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("No program opened the address: {}", SDL_GetError());
+}
+
+} // namespace Engine

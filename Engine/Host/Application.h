@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Host/Window.h"
+#include "Engine/Render/Batcher.h"
+
+namespace Engine {
+
+class GraphicsDevice;
+
+/// Gives the running scene a screen. In a window, `Run` is the game's loop. Offscreen, whoever owns it runs the frames,
+/// and OpenGL is not touched until something is drawn.
+class Application {
+public:
+    /// Drawn over everything else, in pixels.
+    static inline Event<Batcher&> OnDrawOverlay;
+    /// Each address that `OpenUrl` accepts.
+    static inline Event<const std::string&> OnOpenUrl;
+
+    /// Throws a message fit for the player if the window cannot be opened.
+    explicit Application(WindowOptions options);
+    ~Application();
+
+    /// Runs frames until the window is closed or `Quit` is called, then pauses and quits.
+    void Run();
+    /// Draws the scene as it stands, and returns the number of draw calls.
+    int Draw();
+    /// The picture last drawn.
+    Bitmap ReadPixels() const;
+
+    /// Gathers the world and the interface.
+    static void Compose(Batcher& batcher);
+    /// Draws the scene as it stands, and returns the picture. Throws if it cannot be drawn.
+    static Bitmap CaptureScreen();
+    /// Shows a web or mail address in the player's own program for it, unless offscreen. Others are refused.
+    static void OpenUrl(const std::string& url);
+    /// Ends the run after this frame.
+    static void Quit() { s_isQuitting = true; }
+    static bool IsQuitting() { return s_isQuitting; }
+
+private:
+    void Open();
+    void WaitOutPause();
+
+    static inline Application* s_current = nullptr;
+    static inline bool s_isQuitting = false;
+
+    WindowOptions m_options;
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<GraphicsDevice> m_device;
+    Batcher m_batcher;
+};
+
+} // namespace Engine

@@ -1,0 +1,167 @@
+#include "Engine/Render/Batcher.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+/// A quad gains at most one corner from each side of the clip; one that is twisted, twice that.
+constexpr std::size_t MAX_CORNERS = 16;
+
+std::uint8_t ToByte(float share) { return share > 0.0f ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255.0f + 0.5f) : 0; }
+
+Vertex Between(const Vertex& from, const Vertex& to, float t) {
+    Vertex vertex{Lerp(from.Position, to.Position, t), Lerp(from.Uv, to.Uv, t)};
+    for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+        const float value = Lerp<float>(from.Tint.Premultiplied.*channel, to.Tint.Premultiplied.*channel, t);
+        vertex.Tint.Premultiplied.*channel = ToByte(value / 255.0f);
+    }
+    return vertex;
+}
+
+/// A polygon that is being cut down to the clip.
+struct Outline {
+    std::array<Vertex, MAX_CORNERS> Corners;
+    std::size_t Count = 0;
+
+    void Add(const Vertex& corner) {
+        if (Count < MAX_CORNERS) Corners[Count++] = corner;
+    }
+
+    /// The part whose coordinate along `axis` lies on the `side` (1 or -1) of `limit`.
+    Outline Cut(int axis, float limit, float side) const {
+        Outline kept;
+        for (std::size_t i = 0; i < Count; ++i) {
+            const Vertex& from = Corners[i];
+            const Vertex& to = Corners[(i + 1) % Count];
+            const float fromDepth = (from.Position[axis] - limit) * side, toDepth = (to.Position[axis] - limit) * side;
+            if (fromDepth >= 0) kept.Add(from);
+            if ((fromDepth >= 0) != (toDepth >= 0)) kept.Add(Between(from, to, fromDepth / (fromDepth - toDepth)));
+        }
+        return kept;
+    }
+};
+
+} // namespace
+
+Paint::Paint(const Color& color, float glow) {
+    // Blending is premultiplied, where a colour that hides nothing is pure light.
+    const float alpha = Clamp01(color.a);
+    Premultiplied = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+                     ToByte(alpha * (1.0f - glow))};
+}
+
+void Batcher::Begin(Vec2 screenSize) {
+    m_screenSize = screenSize;
+    m_clips.assign(1, Rect{{}, screenSize});
+    m_vertices.clear();
+    m_batches.clear();
+    SetTransform({});
+}
+
+void Batcher::SetTransform(const Affine& toPixels) {
+    m_transform = toPixels;
+    m_pixelsPerUnit = {glm::length(toPixels.X), glm::length(toPixels.Y)};
+}
+
+void Batcher::PushClip(const Rect& pixels) { m_clips.push_back(m_clips.back().Intersection(pixels)); }
+
+void Batcher::PopClip() {
+    if (m_clips.size() > 1) m_clips.pop_back();
+}
+
+bool Batcher::IsVisible(const Rect& area) const { return m_clips.back().Overlaps(m_transform.Bounds(area)); }
+
+void Batcher::DrawRect(const Rect& area, Paint paint) { DrawRegion(Atlas::White(), area, paint); }
+
+void Batcher::DrawLine(Vec2 from, Vec2 to, float width, Paint paint) {
+    const AtlasRegion white = Atlas::White();
+    const Vec2 along = Normalized(to - from) * width * 0.5f;
+    const Vec2 side{-along.y, along.x};
+    const auto corner = [&](Vec2 position) { return Vertex{position, white.BottomLeft, paint}; };
+    DrawQuad(white.Page, {corner(from - side), corner(to - side), corner(to + side), corner(from + side)});
+}
+
+void Batcher::DrawRegion(const AtlasRegion& region, const Rect& area, Paint paint) {
+    if (paint.Premultiplied == Pixel{}) return;
+    DrawQuad(region.Page, {Vertex{area.Min, region.BottomLeft, paint},
+                           Vertex{{area.Max.x, area.Min.y}, region.At({1, 0}), paint},
+                           Vertex{area.Max, region.TopRight, paint},
+                           Vertex{{area.Min.x, area.Max.y}, region.At({0, 1}), paint}});
+}
+
+void Batcher::DrawSprite(Sprite sprite, const Rect& area, Paint paint) {
+    if (paint.Premultiplied != Pixel{} && IsVisible(area)) DrawRegion(RegionFor(sprite, area.Size()), area, paint);
+}
+
+void Batcher::DrawSliced(Sprite sprite, const Rect& area, Paint paint, float borderScale) {
+    const SpriteBorder border = sprite.Border();
+    const Vec2 low{border.Left, border.Bottom}, high{border.Right, border.Top};
+    if (low + high == Vec2{}) return DrawSprite(sprite, area, paint);
+    if (paint.Premultiplied == Pixel{} || area.IsEmpty() || !IsVisible(area)) return;
+
+    // Both axes shrink alike, so that a round corner stays round.
+    const Vec2 room = area.Size() / glm::max(low + high, Vec2{1e-3f});
+    const float scale = std::min({borderScale, room.x, room.y});
+    const AtlasRegion region = RegionFor(sprite, sprite.Size() * scale);
+    const std::array lines{area.Min, area.Min + low * scale, area.Max - high * scale, area.Max};
+    const std::array cuts{Vec2{0.0f}, low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2{1.0f}};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            DrawRegion(region.Part({cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}),
+                       {{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}}, paint);
+        }
+    }
+}
+
+void Batcher::DrawBackdrop(Sprite shape, const Rect& area, const Color& tint, float borderScale) {
+    const bool hasSource = std::ranges::find(m_batches, BatchKind::BlurSource, &Batch::Kind) != m_batches.end();
+    m_kind = hasSource ? BatchKind::Backdrop : BatchKind::Pictures;
+    DrawSliced(shape, area, tint, borderScale);
+    m_kind = BatchKind::Pictures;
+}
+
+void Batcher::DrawQuad(int page, std::array<Vertex, 4> corners) { DrawPolygon(page, corners); }
+
+void Batcher::DrawTriangle(int page, std::array<Vertex, 3> corners) { DrawPolygon(page, corners); }
+
+void Batcher::DrawShaded(const Material& material) {
+    m_batches.push_back({.Kind = BatchKind::Shaded, .Shading = &material});
+}
+
+void Batcher::MarkBlurSource() { m_batches.push_back({.Kind = BatchKind::BlurSource}); }
+
+AtlasRegion Batcher::RegionFor(Sprite sprite, Vec2 size) const {
+    if (!sprite) return Atlas::White();
+    const Vec2 scale = glm::abs(size) * m_pixelsPerUnit / sprite.Size();
+    return sprite.Region(std::max(scale.x, scale.y));
+}
+
+void Batcher::DrawPolygon(int page, std::span<Vertex> corners) {
+    Rect bounds{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (Vertex& corner : corners) {
+        corner.Position = m_transform.Point(corner.Position);
+        bounds = {glm::min(bounds.Min, corner.Position), glm::max(bounds.Max, corner.Position)};
+    }
+    const Rect& clip = m_clips.back();
+    const Rect shown = bounds.Intersection(clip);
+    if (shown.IsEmpty()) return;
+    if (shown == bounds || m_clips.size() == 1) return AppendFan(page, corners);
+
+    Outline outline;
+    for (const Vertex& corner : corners) outline.Add(corner);
+    for (const int axis : {0, 1}) outline = outline.Cut(axis, clip.Min[axis], 1).Cut(axis, clip.Max[axis], -1);
+    AppendFan(page, std::span(outline.Corners).first(outline.Count));
+}
+
+void Batcher::AppendFan(int page, std::span<const Vertex> corners) {
+    if (m_batches.empty() || m_batches.back().Kind != m_kind || m_batches.back().Page != page) {
+        m_batches.push_back({.Kind = m_kind, .Page = page, .FirstVertex = static_cast<int>(m_vertices.size())});
+    }
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        m_vertices.insert(m_vertices.end(), {corners[0], corners[i - 1], corners[i]});
+        m_batches.back().VertexCount += 3;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,165 @@
+#include "Engine/Render/GraphicsDevice.h"
+
+#include "Engine/Host/Screen.h"
+#include "Engine/Render/Material.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+namespace {
+
+/// The blur is worked out on a picture with about this many pixels along its shorter side.
+constexpr int BLUR_RESOLUTION = 72;
+
+int ShorterSide(glm::ivec2 size) { return std::min(size.x, size.y); }
+
+void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+} // namespace
+
+GraphicsDevice::GraphicsDevice() {
+    glGenVertexArrays(1, &m_vertexArray);
+    glGenBuffers(1, &m_vertexBuffer);
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, Position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+    m_backdrop.Use();
+    m_backdrop.Set("_Blurred", 1);
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteVertexArrays(1, &m_vertexArray);
+}
+
+int GraphicsDevice::Render(const Batcher& frame) {
+    if (const glm::ivec2 size{frame.ScreenSize()}; size != std::exchange(m_screenSize, size)) m_blurSteps.clear();
+    m_drawCalls = 0;
+    UploadAtlas();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.Vertices().size_bytes()), frame.Vertices().data(),
+                 GL_STREAM_DRAW);
+
+    const std::span batches = frame.Batches();
+    const bool hasBackdrop = std::ranges::find(batches, BatchKind::Backdrop, &Batcher::Batch::Kind) != batches.end();
+    DrawIntoScreen();
+    if (batches.empty() || batches.front().Kind != BatchKind::Shaded) glClear(GL_COLOR_BUFFER_BIT);
+    for (const Batcher::Batch& batch : batches) {
+        switch (batch.Kind) {
+            case BatchKind::Pictures: DrawTriangles(batch, m_picture); break;
+            case BatchKind::Backdrop: DrawTriangles(batch, m_backdrop); break;
+            case BatchKind::Shaded: DrawShaded(*batch.Shading); break;
+            case BatchKind::BlurSource:
+                if (hasBackdrop) BlurScreen();
+                break;
+        }
+    }
+    return m_drawCalls;
+}
+
+Bitmap GraphicsDevice::ReadPixels() const {
+    Bitmap picture(m_screenSize.x, m_screenSize.y);
+    glReadPixels(0, 0, m_screenSize.x, m_screenSize.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
+    for (int top = 0, bottom = picture.Height() - 1; top < bottom; ++top, --bottom) {
+        std::ranges::swap_ranges(picture.Row(top), picture.Row(bottom));
+    }
+    return picture;
+}
+
+void GraphicsDevice::UploadAtlas() {
+    for (const Atlas::Patch& patch : Atlas::Patches().subspan(m_uploadedPatches)) {
+        if (patch.Page == std::ssize(m_pages)) m_pages.emplace_back(glm::ivec2{Atlas::PAGE_SIZE});
+        m_pages[patch.Page].Write(patch.X, patch.Y, patch.Pixels);
+    }
+    m_uploadedPatches = Atlas::Patches().size();
+}
+
+void GraphicsDevice::DrawTriangles(const Batcher::Batch& batch, const Shader& shader) {
+    shader.Use();
+    shader.Set("_ScreenSize", Vec2{m_screenSize});
+    m_pages.at(batch.Page).ReadFrom(0);
+    glBindVertexArray(m_vertexArray);
+    glEnable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, batch.FirstVertex, batch.VertexCount);
+    ++m_drawCalls;
+}
+
+void GraphicsDevice::DrawShaded(const Material& material) {
+    const int resolution = Screen::QualityLevel() > 0 ? material.Resolution() : material.Resolution() / 2;
+    const glm::ivec2 size = glm::min(m_screenSize, m_screenSize * resolution / ShorterSide(m_screenSize));
+    if (!m_shaded || m_shaded->Size() != size) m_shaded.emplace(size);
+
+    const std::string& name = material.ShaderName();
+    const Shader& shader = m_materialShaders.try_emplace(name, "Fill", name).first->second;
+    shader.Use();
+    for (const auto& [property, value] : material.Properties()) {
+        std::visit([&, uniform = property.c_str()](const auto& held) { shader.Set(uniform, held); }, value);
+    }
+    m_shaded->DrawInto();
+    Fill();
+
+    DrawIntoScreen();
+    m_copy.Use();
+    m_shaded->ReadFrom(0);
+    Fill();
+}
+
+void GraphicsDevice::BlurScreen() {
+    if (m_blurSteps.empty()) {
+        // Halving step by step counts every pixel, so that thin lines do not shimmer behind the glass.
+        const glm::ivec2 last = m_screenSize * BLUR_RESOLUTION / ShorterSide(m_screenSize);
+        glm::ivec2 size = m_screenSize;
+        do {
+            size = glm::max(size / 2, last);
+            m_blurSteps.emplace_back(size);
+        } while (size != last);
+        m_blurSteps.emplace_back(last);
+    }
+
+    Texture& first = m_blurSteps.front();
+    first.DrawInto();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_screenSize.x, m_screenSize.y, 0, 0, first.Size().x, first.Size().y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    ++m_drawCalls;
+
+    const auto pass = [this](const Texture& from, Texture& to) {
+        from.ReadFrom(0);
+        to.DrawInto();
+        Fill();
+    };
+    m_copy.Use();
+    for (std::size_t i = 1; i + 1 < m_blurSteps.size(); ++i) pass(m_blurSteps[i - 1], m_blurSteps[i]);
+
+    Texture& smallest = m_blurSteps[m_blurSteps.size() - 2];
+    Texture& halfDone = m_blurSteps.back();
+    const Vec2 texel = 1.0f / Vec2{smallest.Size()};
+    m_blur.Use();
+    m_blur.Set("_Step", Vec2{texel.x, 0.0f});
+    pass(smallest, halfDone);
+    m_blur.Set("_Step", Vec2{0.0f, texel.y});
+    pass(halfDone, smallest);
+
+    DrawIntoScreen();
+    smallest.ReadFrom(1);
+}
+
+void GraphicsDevice::DrawIntoScreen() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_screenSize.x, m_screenSize.y);
+}
+
+void GraphicsDevice::Fill() {
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++m_drawCalls;
+}
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Engine/Render/Batcher.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Render/Texture.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+/// Turns a batcher's frame into pixels with OpenGL ES 3. The context must be current for as long as it lives.
+///
+/// Without a graphics card every pixel is paid for on the processor, so shaded fills and the blur are worked out on
+/// small textures and stretched.
+class GraphicsDevice {
+public:
+    GraphicsDevice();
+    ~GraphicsDevice();
+
+    /// Returns the number of draw calls.
+    int Render(const Batcher& frame);
+    /// The frame last rendered.
+    Bitmap ReadPixels() const;
+
+private:
+    void UploadAtlas();
+    void DrawTriangles(const Batcher::Batch& batch, const Shader& shader);
+    void DrawShaded(const Material& material);
+    void BlurScreen();
+    void DrawIntoScreen() const;
+    void Fill();
+
+    Shader m_picture{"Batch", "Picture"};
+    Shader m_backdrop{"Batch", "Backdrop"};
+    Shader m_copy{"Fill", "Copy"};
+    Shader m_blur{"Fill", "Blur"};
+    std::map<std::string, Shader> m_materialShaders;
+    std::deque<Texture> m_pages;
+    std::size_t m_uploadedPatches = 0;
+    std::optional<Texture> m_shaded;
+    /// Ever smaller copies of the screen; the blur goes to and fro between the last two, which are of one size.
+    std::deque<Texture> m_blurSteps;
+    glm::ivec2 m_screenSize{};
+    unsigned m_vertexArray = 0;
+    unsigned m_vertexBuffer = 0;
+    int m_drawCalls = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,75 @@
+#include "Engine/Render/Sprite.h"
+
+#include <iomanip>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Core/Guard.h"
+#include "Engine/Render/Atlas.h"
+
+namespace Engine {
+namespace {
+
+/// The picture at full size, then at half, a quarter and so on.
+constexpr int LEVEL_COUNT = 5;
+/// A level serves until it would be stretched by more than this.
+constexpr float MOST_STRETCH = 1.1f;
+
+} // namespace
+
+struct Sprite::Picture {
+    std::string Name;
+    Vec2 Size{};
+    SpriteBorder Border;
+    std::array<std::optional<AtlasRegion>, LEVEL_COUNT> Levels;
+
+    /// The smaller levels come along, since they cost little and a shrinking sprite will want them.
+    void Load(int wanted) {
+        Bitmap bitmap(1, 1);
+        Guard([&] { bitmap = Bitmap::LoadPng(Assets::Locate("Art/" + Name + ".png")); });
+        for (int level = 0; level < LEVEL_COUNT && !Levels[level]; ++level, bitmap = bitmap.Halved()) {
+            if (level >= wanted) Levels[level] = Atlas::Add(bitmap);
+        }
+    }
+};
+
+Sprite::Picture* Sprite::Find(std::string_view name) {
+    static auto& s_pictures = *[] {
+        auto* pictures = new std::map<std::string, Picture, std::less<>>();
+        std::istringstream index(Assets::Read("Sprites.txt"));
+        for (Picture next; index >> std::quoted(next.Name) >> next.Size.x >> next.Size.y >> next.Border.Left >>
+                           next.Border.Top >> next.Border.Right >> next.Border.Bottom;) {
+            pictures->emplace(next.Name, next);
+        }
+        return pictures;
+    }();
+    const auto found = s_pictures.find(name);
+    return found == s_pictures.end() ? nullptr : &found->second;
+}
+
+Sprite::Sprite(std::string_view name) : m_picture(name.empty() ? nullptr : Find(name)) {
+    if (!m_picture && !name.empty()) throw DataError(fmt::format("there is no sprite '{}'", name));
+}
+
+bool Sprite::Exists(std::string_view name) { return Find(name) != nullptr; }
+
+const std::string& Sprite::Name() const {
+    static const std::string NONE;
+    return m_picture ? m_picture->Name : NONE;
+}
+
+Vec2 Sprite::Size() const { return m_picture ? m_picture->Size : Vec2{}; }
+
+SpriteBorder Sprite::Border() const { return m_picture ? m_picture->Border : SpriteBorder{}; }
+
+const AtlasRegion& Sprite::Region(float scale) const {
+    if (!m_picture) throw InvalidOperationError("The sprite is empty.");
+    int level = 0;
+    while (level + 1 < LEVEL_COUNT && (scale *= 2.0f) <= MOST_STRETCH) ++level;
+    if (!m_picture->Levels[level]) m_picture->Load(level);
+    return *m_picture->Levels[level];
+}
+
+} // namespace Engine
