@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Host/Application.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Scene/Scene.h"
 #include "Support/DataFolder.h"
 
@@ -65,6 +66,7 @@ int main(int count, char** arguments) try {
     const Support::DataFolder folder(options.DataFolder);
     Engine::Log::WriteToFile(folder / "log.txt");
     Engine::Application application(options.Window);
+    Engine::Localization::SelectSystemLocale();
     Engine::Scene::Load(Engine::Template("Scenes/Loading"));
     application.Run();
     return EXIT_SUCCESS;

@@ -5,6 +5,7 @@
 #include "Engine/Async/Waits.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Tween/Tween.h"
@@ -22,6 +23,7 @@ void Runtime::Frame(double seconds) {
     MainThread::RunPosted();
 
     // Input
+    Input::BeginFrame();
 
     Scene::StartNewBehaviours();
     RunPhysicsSteps();

@@ -20,8 +20,12 @@ void WorldRenderer::Describe(Fields<WorldRenderer>& fields) {
 
 std::span<WorldRenderer* const> WorldRenderer::Sorted() {
     const auto depth = [](const WorldRenderer* each) { return std::pair(each->m_SortingLayer, each->m_SortingOrder); };
-    if (!std::ranges::is_sorted(Running(), {}, depth)) std::ranges::stable_sort(Running(), {}, depth);
-    return Running();
+    // Little changes from frame to frame, and equals must keep their order: a case for insertion sort.
+    std::vector<WorldRenderer*>& all = Running();
+    for (auto next = std::ranges::is_sorted_until(all, {}, depth); next != all.end(); ++next) {
+        std::rotate(std::ranges::upper_bound(all.begin(), next, depth(*next), {}, depth), next, next + 1);
+    }
+    return all;
 }
 
 void WorldRenderer::OnEnable() { Running().push_back(this); }
