@@ -1,11 +1,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Engine/Core/Log.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Scene/Scene.h"
-#include "Support/DataFolder.h"
+#include "Platform/Services.h"
 
 namespace {
 
@@ -63,8 +62,7 @@ Options ParseOptions(std::span<char*> arguments) {
 
 int main(int count, char** arguments) try {
     const Options options = ParseOptions(std::span(arguments, count).subspan(1));
-    const Support::DataFolder folder(options.DataFolder);
-    Engine::Log::WriteToFile(folder / "log.txt");
+    const Platform::Services services(options.DataFolder);
     Engine::Application application(options.Window);
     Engine::Localization::SelectSystemLocale();
     Engine::Scene::Load(Engine::Template("Scenes/Loading"));

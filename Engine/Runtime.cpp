@@ -7,6 +7,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Storage/PreferenceStore.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Tween/Tween.h"
 
@@ -41,6 +42,7 @@ void Runtime::Frame(double seconds) {
     // Presentation
 
     Scheduler::ResumeEndOfFrame();
+    Preferences().EndFrame(Clock::UnscaledDeltaTime());
 }
 
 void Runtime::RunPhysicsSteps() {
@@ -66,6 +68,7 @@ void Runtime::SetPaused(bool isPaused) {
 void Runtime::Pump() {
     MainThread::RunPosted();
     Scheduler::ResumeEndOfFrame();
+    Preferences().Flush();
 }
 
 bool Runtime::Settle(std::chrono::milliseconds patience) {
@@ -80,12 +83,14 @@ bool Runtime::Settle(std::chrono::milliseconds patience) {
 
 void Runtime::Quit(std::chrono::milliseconds patience) {
     Scene::Quit();
+    Pump();
     const bool hasSettled = Settle(patience);
     Scene::Clear();
     // Destroyed behaviours may have left some last work too, but what hung before gets no second wait.
     Settle(hasSettled ? patience : std::chrono::milliseconds(0));
     Scheduler::DropAll();
     Audio::Close();
+    Preferences().Flush();
     s_isPaused = false;
 }
 

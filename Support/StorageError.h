@@ -10,4 +10,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file is there, but what it holds cannot be trusted.
+class DamagedFileError final : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 } // namespace Support

@@ -4,14 +4,15 @@
 #include <string_view>
 
 /// Addresses, keys and other values that differ from one deployment to the next. `Assets/Settings.json` gives each
-/// a default, in which `{OTHER_NAME}` stands for another value; the environment variable of the same name, behind
-/// the file's prefix, overrides it.
+/// a default, which may begin with `{OTHER_NAME}` to build on another; the environment variable of the same name,
+/// behind the file's prefix, overrides it.
 namespace Engine::Configuration {
 
 /// Throws if there is no such setting.
 std::string Get(std::string_view name);
 
-/// Overrides both the default and the environment for the rest of the run.
+/// Overrides both the default and the environment.
 void Set(std::string_view name, std::string value);
+void ClearOverrides();
 
 } // namespace Engine::Configuration

@@ -53,7 +53,10 @@ public:
     std::filesystem::path Backup() const;
 
 private:
+    using Changes = std::map<std::string, std::optional<Support::Database::Value>>;
+
     void Set(std::string_view key, Support::Database::Value value);
+    Changes TakeChanges();
 
     std::map<std::string, Support::Database::Value, std::less<>> m_values;
     std::set<std::string, std::less<>> m_changedKeys;

@@ -1,0 +1,87 @@
+#include "Platform/BackendClient.h"
+
+#include "Engine/Async/Waits.h"
+#include "Engine/Core/Exception.h"
+#include "Engine/Net/Http.h"
+#include "Engine/Storage/Configuration.h"
+#include "Engine/Time/Clock.h"
+#include "Platform/SecretFile.h"
+#include "Support/Url.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+namespace {
+
+using namespace Engine;
+using nlohmann::json;
+
+Task<std::string> Call(HttpRequest request) {
+    HttpResponse response = co_await Http::Send(std::move(request));
+    if (!response.IsSuccess()) throw Exception("The backend request failed: " + response.Error());
+    co_return std::move(response.Body);
+}
+
+/// The parser's own errors quote the text, which may hold a token.
+json ParseAnswer(const std::string& body) {
+    json answer = json::parse(body, nullptr, false);
+    if (!answer.is_object()) throw Exception("The backend's answer is not a JSON object.");
+    return answer;
+}
+
+} // namespace
+
+Task<> BackendClient::Initialize() {
+    co_await NextFrame();
+    if (!Http::IsSecure(Configuration::Get("CLOUD_API_URL")))
+        throw Exception("The backend's address must be HTTPS, or on this machine.");
+}
+
+Task<> BackendClient::SignInAnonymously() {
+    co_await OpenSession("anonymous", {{"device", ReadOrCreateSecret(m_deviceFile)}});
+}
+
+Task<> BackendClient::SignInWithCode(std::string gameServicesCode) {
+    co_await OpenSession("code", {{"device", ReadOrCreateSecret(m_deviceFile)}, {"code", gameServicesCode}});
+}
+
+Task<> BackendClient::RefreshIfDue() {
+    // A clock that was put back no longer tells how old the token is.
+    const DateTime now = Clock::UtcNow();
+    if (!m_refreshToken.empty() && (now < m_issuedAt || now >= m_refreshAt))
+        co_await OpenSession("refresh", {{"refreshToken", m_refreshToken}});
+}
+
+Task<BackendClient::Items> BackendClient::LoadItems(std::vector<std::string> keys) {
+    const std::string answer = co_await CallOnItems("POST", "item-query", json{{"keys", keys}}.dump());
+    co_return ParseAnswer(answer).at("items").get<Items>();
+}
+
+Task<> BackendClient::DeleteAllItems() { co_await CallOnItems("DELETE", "items", ""); }
+
+std::string BackendClient::ItemsUrl(const std::string& playerId, std::string_view operation) {
+    return fmt::format("{}/data/projects/{}/players/{}/{}", Configuration::Get("CLOUD_API_URL"),
+                       Support::PercentEncode(Configuration::Get("CLOUD_PROJECT_ID")), Support::PercentEncode(playerId),
+                       operation);
+}
+
+Task<> BackendClient::OpenSession(std::string method, Items credentials) {
+    const DateTime askedAt = Clock::UtcNow();
+    const json session = ParseAnswer(co_await Call({.Method = "POST",
+                                                    .Url = Configuration::Get("CLOUD_API_URL") + "/auth/" + method,
+                                                    .Json = json(credentials).dump()}));
+    const std::chrono::seconds lifetime(session.at("expiresIn").get<int>());
+    std::tie(m_playerId, m_accessToken, m_refreshToken) = std::tuple<std::string, std::string, std::string>(
+        session.at("playerId"), session.at("accessToken"), session.at("refreshToken"));
+    m_issuedAt = askedAt;
+    m_refreshAt = askedAt + lifetime / 2;
+}
+
+Task<std::string> BackendClient::CallOnItems(std::string method, std::string operation, std::string json) {
+    if (m_playerId.empty()) throw Exception("Nobody is signed in to the backend.");
+    co_await RefreshIfDue();
+    co_return co_await Call(
+        {.Method = method, .Url = ItemsUrl(m_playerId, operation), .BearerToken = m_accessToken, .Json = json});
+}
+
+} // namespace Platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Services.h"
+#include "Tests/Common/TemporaryFolder.h"
+#include "Tests/Support/EngineTest.h"
+
+#include <optional>
+
+/// A running engine with the platform's services over a new data folder, and so with a real backend on loopback.
+class ServicesTest : public EngineTest {
+public:
+    Tests::TemporaryFolder Folder;
+    std::optional<Platform::Services> Services{Folder.Path()};
+};
