@@ -4,12 +4,14 @@
 #include "Engine/Async/MainThread.h"
 #include "Engine/Async/Waits.h"
 #include "Engine/Audio/Audio.h"
-#include "Engine/Physics/Physics.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Tween/Tween.h"
+#include "Engine/UI/Interface.h"
+#include "Engine/UI/Pointer.h"
 
 namespace Engine {
 namespace {
@@ -25,6 +27,7 @@ void Runtime::Frame(double seconds) {
 
     // Input
     Input::BeginFrame();
+    Pointer::Update();
 
     Scene::StartNewBehaviours();
     RunPhysicsSteps();
@@ -40,6 +43,7 @@ void Runtime::Frame(double seconds) {
     Scene::ReloadIfAsked();
 
     // Presentation
+    Interface::Arrange();
 
     Scheduler::ResumeEndOfFrame();
     Preferences().EndFrame(Clock::UnscaledDeltaTime());

@@ -10,6 +10,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/GraphicsDevice.h"
 #include "Engine/Runtime.h"
+#include "Engine/UI/Interface.h"
 
 namespace Engine {
 namespace {
@@ -91,6 +92,7 @@ Bitmap Application::ReadPixels() const { return m_device ? m_device->ReadPixels(
 void Application::Compose(Batcher& batcher) {
     batcher.Begin(Screen::Size());
     if (const Camera* camera = Camera::Main()) Guard([&] { camera->Draw(batcher); });
+    Guard([&] { Interface::Draw(batcher); });
     batcher.SetTransform({});
     OnDrawOverlay.Invoke(batcher);
 }

@@ -79,6 +79,8 @@ public:
 
     Vec2 ScreenSize() const { return m_screenSize; }
     std::span<const Vertex> Vertices() const { return m_vertices; }
+    /// For repainting what was just drawn.
+    std::span<Vertex> VerticesSince(std::size_t first) { return std::span(m_vertices).subspan(first); }
     std::span<const Batch> Batches() const { return m_batches; }
 
 private:
