@@ -84,10 +84,7 @@ void Database::Check(int result) const {
 }
 
 void Database::FailAsDamaged() const {
-    throw StorageError(
-        fmt::format("{} is damaged and has been left as it is. Put a backup in its place, or move it "
-                    "out of the folder to go on without it.",
-                    m_file.string()));
+    throw DamagedFileError(m_file.string() + " is damaged and has been left as it is.");
 }
 
 } // namespace Support

@@ -1,0 +1,52 @@
+#include "Engine/Net/Http.h"
+#include "Tests/Common/ScriptedServer.h"
+
+#include <gmock/gmock.h>
+#include <future>
+
+namespace Engine {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Http, AllowsPlainHttpOnlyOnThisMachine) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.org/", true},
+        {"http://127.0.0.1:8080/a", true},
+        {"http://localhost/", true},
+        {"http://[::1]:1/", true},
+        {"http://example.org/", false},
+        {"http://127.0.0.1.example.org/", false},
+        {"http://127.0.0.1@example.org/", false},
+        {"http://192.168.0.1/", false},
+        {"file://localhost/etc/passwd", false},
+        {"", false},
+    };
+    for (const auto& [url, isSecure] : cases) EXPECT_EQ(Http::IsSecure(url), isSecure) << url;
+    EXPECT_THAT(Http::SendAndWait({.Url = "file:///dev/null"}).Error(), testing::HasSubstr("HTTPS"));
+}
+
+TEST(Http, DoesNotCarryATokenAlongARedirect) {
+    const Tests::ScriptedServer elsewhere(200);
+    const Tests::ScriptedServer server(
+        [&](const auto&, auto& response) { response.set_redirect(elsewhere.Address()); });
+    EXPECT_EQ(Http::SendAndWait({.Url = server.Address(), .BearerToken = "secret"}).Error(), "Found");
+    EXPECT_THAT(elsewhere.Requests(), testing::IsEmpty());
+}
+
+TEST(Http, GivesUpOnASilentServerAtTheTimeOutOrWhenAborted) {
+    std::promise<void> release;
+    const Tests::ScriptedServer server([released = release.get_future().share()](const auto& request, auto&) {
+        if (request.path == "/abort") Http::AbortAll();
+        released.wait();
+    });
+    EXPECT_FALSE(Http::SendAndWait({.Url = server.Address(), .Timeout = 50ms}).IsAnswered());
+    EXPECT_THAT(Http::SendAndWait({.Url = server.Address() + "/abort", .Timeout = 1min}).Error(),
+                testing::HasSubstr("aborted"));
+    release.set_value();
+}
+
+} // namespace
+
+} // namespace Engine
