@@ -162,9 +162,8 @@ Vec2 TextLayout::CaretPosition(std::size_t offset) const {
 
 std::size_t TextLayout::OffsetAt(Vec2 point) const {
     if (m_lines.empty()) return 0;
-    const Line& line = *std::ranges::min_element(m_lines, {}, [&](const Line& candidate) {
-        return std::abs(candidate.Pen.y - (ASCENT - LINE_HEIGHT / 2) * m_fontSize - point.y);
-    });
+    const Line& line = *std::ranges::min_element(
+        m_lines, {}, [&](const Line& candidate) { return std::abs(candidate.Pen.y - MIDDLE * m_fontSize - point.y); });
     for (std::size_t index = line.Begin; index < line.End; ++index) {
         const Glyph& glyph = m_glyphs[index];
         const bool endsLine = index + 1 == line.End && &line != &m_lines.back();

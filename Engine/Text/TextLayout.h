@@ -23,6 +23,8 @@ struct TextBox {
     float LineSpacing = 1;
     /// Where spare room leaves the text: (0, 0) is top left, (1, 1) bottom right.
     Vec2 Alignment{};
+
+    bool operator==(const TextBox&) const = default;
 };
 
 /// A text turned into glyphs once, then arranged in lines as often as its box changes. It draws nothing.
@@ -31,6 +33,8 @@ public:
     /// A line's height, and the baseline's distance from its top, in em. Capitals sit in the middle of the line.
     static constexpr float LINE_HEIGHT = 1.2f;
     static constexpr float ASCENT = 0.95f;
+    /// How far the middle of a line lies above its baseline.
+    static constexpr float MIDDLE = ASCENT - LINE_HEIGHT / 2;
     /// The side of an inline picture, and the room that it takes in the line, in em.
     static constexpr float SPRITE_SIZE = 1.1f;
     static constexpr float SPRITE_ADVANCE = 1.18f;

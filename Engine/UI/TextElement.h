@@ -19,7 +19,6 @@ ENGINE_ENUM(TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 /// it is first needed after a change, so setting it is cheap, and a row that is out of view costs nothing.
 class TextElement : public Graphic {
 public:
-    TextElement();
     static void Describe(Fields<TextElement>& fields);
 
     const std::string& Text() const { return m_Markup; }
@@ -28,6 +27,7 @@ public:
     float PointSize() const { return m_PointSize; }
     void SetPointSize(float size) { m_PointSize = size; }
     void SetBold(bool isBold);
+    void SetWraps(bool wraps) { m_Wraps = wraps; }
     void SetAlignment(TextAlignment alignment) { m_Alignment = alignment; }
     /// Without tags, every character is shown as it stands.
     void SetAllowsTags(bool allowsTags);
@@ -39,16 +39,23 @@ public:
     /// It lies inside its rectangle, and no glyph or picture is missing.
     bool Fits() const;
     /// Arranged for the present rectangle.
-    const TextLayout& Layout() const;
+    const TextLayout& Arranged() const;
 
-    Vec2 PreferredSize(float maxWidth) const override;
-    void Draw(const UIPainter& painter) const override;
+    Vec2 PreferredSize(float maxWidth) override;
+    void Draw(Batcher& batcher, Color tint) override;
 
 private:
+    template <class Member, class Value>
+    void Change(Member& member, const Value& value) {
+        if (member == value) return;
+        member = value;
+        Reshape();
+    }
+
     TextBox BoxOf(Vec2 size) const;
     TextLayout& Shaped() const;
     void Reshape() { m_layout.reset(); }
-    void DrawGlyphs(const UIPainter& painter, Vec2 offset, const std::optional<Color>& shadow) const;
+    void DrawGlyphs(Batcher& batcher, Color tint, bool isShadow) const;
 
     mutable std::optional<TextLayout> m_layout;
     /// One for each span of the layout.
