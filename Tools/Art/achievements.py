@@ -61,8 +61,8 @@ def _medal(p, row, chain, rank, ranks):
     stars = "".join(path(star(polar(102, 90 + turn), 17, 8.5, 5, turn - 90), WHITE, stroke=metal.deep, stroke_width=3.5)
                     for turn in spread(-9 * (rank - 1), 9 * (rank - 1), rank))
     return place(mirrored(tail) + solid(p, star(0j, 122, 110, 20), metal, 3) + resources.coin(p, metal, 106)
-                 + circle(0j, 88, p.radial((hue.shade, 1, 0), (hue.deep, 1, 0.7), NIGHT, cy=0.35, r=0.7), stroke=metal.deep,
-                          stroke_width=3) + emblem(p, row) + stars, -18j, 1.08)
+                 + circle(0j, 88, p.radial((hue.shade, 1, 0), (hue.deep, 1, 0.7), NIGHT, cy=0.35, r=0.7),
+                          stroke=metal.deep, stroke_width=3) + emblem(p, row) + stars, -18j, 1.08)
 
 
 def pictures():

@@ -65,7 +65,8 @@ def lid(p, chest):
         crest = _scallop(p, chest, -20j, 62 + 20 * chest.rank)
     if chest.rank > 1:
         side += place(gem(p, AQUA), 94 - 62j, 0.3)
-    return (_planks(p, chest, dome, (-58, -102)) + stroke("M-84,-124H40", "#fff", 8, opacity=0.25) + mirrored(side) + crest
+    return (_planks(p, chest, dome, (-58, -102)) + stroke("M-84,-124H40", "#fff", 8, opacity=0.25) + mirrored(side)
+            + crest
             + _metal(p, chest, "M-186,-24H186Q196,-7 186,10H-186Q-196,-7 -186,-24Z")
             + mirrored(_rivets(p, chest, (90 - 7j, 157 - 7j))) + _metal(p, chest, "M-26,-28H26V14Q0,34 -26,14Z")
             + orb(p, -4j, 11, chest.jewel))
@@ -86,7 +87,8 @@ def opened(p, chest, loot=None):
             piece = loot[chance.randrange(min(len(loot), chest.rank + 2))]()
             heap += place(piece, complex(x, y + chance.uniform(-7, 7)), 0.56, chance.uniform(-35, 35))
     glints = "".join(twinkle(polar(r, a) - 20j, s) for r, a, s in ((130, -140, 20), (120, -70, 26), (150, -25, 14)))
-    return (_metal(p, chest, inside) + _planks(p, chest, lining, (-120, -70)) + place(rays(p, 225, 18, GOLD.light), -25j)
+    return (_metal(p, chest, inside) + _planks(p, chest, lining, (-120, -70))
+            + place(rays(p, 225, 18, GOLD.light), -25j)
             + p.glow(-30j, 200, GOLD.main) + heap + base(p, chest) + glints)
 
 

@@ -78,7 +78,8 @@ def _buttons():
     p = _sliced(BUTTON_RADIUS)
     yield "ButtonBase", p.add(_plate(p, BUTTON_RADIUS, 0, "#061622", _edge(p), 2, fill_opacity=0.6, stroke_opacity=0.7))
     p = _sliced(BUTTON_RADIUS, HALO, 42)
-    yield "ButtonGhost", p.add(_plate(p, BUTTON_RADIUS, HALO, _sheen(p), p.linear(("#d8fffb", 0.8), ("#8fd8ff", 0.35)), 3))
+    yield "ButtonGhost", p.add(_plate(p, BUTTON_RADIUS, HALO, _sheen(p), p.linear(("#d8fffb", 0.8), ("#8fd8ff", 0.35)),
+                                      3))
     for name, (top, bottom, rim, glow) in ACCENTS.items():
         p = _sliced(BUTTON_RADIUS, HALO, 42)
         yield f"Button{name}", p.add(
@@ -110,7 +111,8 @@ def _marks():
         ("EvolvePip", (100, 60), "M-30,2Q0,-6 30,2", 15),
     ):
         p = Picture(*size)
-        yield name, p.add(stroke(outline, WHITE, width + 2, filter=p.blur(5), opacity=0.7), stroke(outline, WHITE, width))
+        yield name, p.add(stroke(outline, WHITE, width + 2, filter=p.blur(5), opacity=0.7),
+                          stroke(outline, WHITE, width))
 
 
 def pictures():

@@ -42,9 +42,10 @@ def clam(p, content, hue=VIOLET):
     """An open shell, 240 across, with `content` lying in it."""
     ribs = "".join(place(solid(p, "M0,0L-21,-122A21,22 0 0 1 21,-122Z", hue, 3), 44j, 1 - abs(angle) / 600, angle)
                    for angle in sorted(spread(-68, 68, 9), key=lambda angle: -abs(angle)))
-    grooves = "".join(str(line([complex(x, 62 - abs(x) / 7), complex(x * 0.6, 102 - abs(x) / 9)])) for x in spread(-90, 90, 7))
-    return (ribs + ellipse(40j, 118, 24, hue.deep, stroke=hue.light, stroke_width=3) + p.glow(4j, 96, WHITE, 0.8) + content
-            + solid(p, "M-120,40Q0,84 120,40C112,84 60,104 0,104C-60,104 -112,84 -120,40Z", hue, 3)
+    grooves = "".join(str(line([complex(x, 62 - abs(x) / 7), complex(x * 0.6, 102 - abs(x) / 9)]))
+                      for x in spread(-90, 90, 7))
+    return (ribs + ellipse(40j, 118, 24, hue.deep, stroke=hue.light, stroke_width=3) + p.glow(4j, 96, WHITE, 0.8)
+            + content + solid(p, "M-120,40Q0,84 120,40C112,84 60,104 0,104C-60,104 -112,84 -120,40Z", hue, 3)
             + stroke(grooves, hue.deep, 3, opacity=0.45))
 
 
@@ -52,9 +53,9 @@ def gift(p, hue, band=GOLD):
     """A wrapped box, 260 across."""
     bow = mirrored(solid(p, "M0,-72C20,-150 104,-146 92,-96C86,-72 40,-70 0,-72Z", band)
                    + path("M22,-80C40,-118 74,-120 70,-98C66,-84 44,-82 22,-80Z", band.deep, opacity=0.55))
-    return (solid(p, "M-112,-20H112V112Q112,130 94,130H-94Q-112,130 -112,112Z", hue) + solid(p, "M-22,-20H22V130H-22Z", band)
-            + box(-112, -14, 224, 16, fill=hue.deep, opacity=0.35) + bow
-            + solid(p, "M-118,-72H118Q130,-72 130,-60V-24Q130,-12 118,-12H-118Q-130,-12 -130,-24V-60Q-130,-72 -118,-72Z", hue)
+    return (solid(p, "M-112,-20H112V112Q112,130 94,130H-94Q-112,130 -112,112Z", hue)
+            + solid(p, "M-22,-20H22V130H-22Z", band) + box(-112, -14, 224, 16, fill=hue.deep, opacity=0.35) + bow
+            + box(-130, -72, 260, 60, 12, sheen(p, hue), stroke=hue.deep, stroke_width=4)
             + solid(p, "M-26,-72Q0,-104 26,-72V-12H-26Z", band) + stroke("M-112,-58H-56", WHITE, 7, opacity=0.6))
 
 
@@ -68,7 +69,8 @@ def crown(p, hue, jewel=ROSE):
 
 def pumpkin(p):
     """A carved pumpkin, 260 across."""
-    lobes = "".join(ellipse(complex(x, 12), width, height, p.radial(EMBER.main, (EMBER.main, 1, 0.45), EMBER.shade, cy=0.35, r=0.65),
+    lobes = "".join(ellipse(complex(x, 12), width, height,
+                            p.radial(EMBER.main, (EMBER.main, 1, 0.45), EMBER.shade, cy=0.35, r=0.65),
                             stroke=EMBER.deep, stroke_width=4)
                     for x, width, height in ((-72, 56, 88), (72, 56, 88), (-38, 56, 100), (38, 56, 100), (0, 46, 104)))
     face = ("M-78,-2L-48,-46L-22,-2ZM78,-2L48,-46L22,-2ZM0,4L12,24H-12Z"
@@ -86,14 +88,16 @@ def globe(p, radius, hue, content):
 def ribbon(p, centre, width, hue):
     """A banner with folded ends, 60 high."""
     half = width / 2
-    end = solid(p, f"M{half - 20},-16H{half + 34}L{half + 18},12L{half + 34},40H{half - 20}Z", hue._replace(light=hue.shade), 3)
+    end = solid(p, f"M{half - 20},-16H{half + 34}L{half + 18},12L{half + 34},40H{half - 20}Z",
+                hue._replace(light=hue.shade), 3)
     return place(mirrored(end) + box(-half, -30, width, 60, 12, p.linear(hue.shade, hue.deep), stroke=hue.light,
                                      stroke_width=3), centre)
 
 
 def frond(root, height, colour, sway=0, opacity=1):
     """A blade of kelp."""
-    blade = tube(wave(root, root + complex(sway, -height), height / 18, 1.4, sway / 50), (height / 40, height / 24, height / 30, 1))
+    blade = tube(wave(root, root + complex(sway, -height), height / 18, 1.4, sway / 50),
+                 (height / 40, height / 24, height / 30, 1))
     return path(blade, colour, opacity=opacity)
 
 

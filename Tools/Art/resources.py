@@ -55,7 +55,8 @@ def dna(p):
     def strand(side):
         return line([complex(side * 24 * math.sin(y / 21), y) for y in spread(-52, 52, 15)])
 
-    rungs = "".join(f"M{-24 * math.sin(y / 21):.1f},{y}H{24 * math.sin(y / 21):.1f}" for y in (-45, -32, -19, 19, 32, 45))
+    rungs = "".join(f"M{-24 * math.sin(y / 21):.1f},{y}H{24 * math.sin(y / 21):.1f}"
+                    for y in (-45, -32, -19, 19, 32, 45))
     helix = stroke(rungs, LIME.deep, 9) + stroke(rungs, LIME.light, 5)
     for side, hue in ((1, AQUA), (-1, LIME)):
         helix += stroke(strand(side), hue.deep, 16) + stroke(strand(side), p.linear(hue.main, hue.main, hue.shade), 11)

@@ -85,7 +85,8 @@ class Picture:
         return self.define("clipPath", path(outline))
 
     def glow(self, centre, radius, colour="#fff", opacity=1):
-        paint = self.radial((colour, 1, 0), (colour, 0.55, 0.25), (colour, 0.2, 0.55), (colour, 0.04, 0.85), (colour, 0, 1))
+        paint = self.radial((colour, 1, 0), (colour, 0.55, 0.25), (colour, 0.2, 0.55), (colour, 0.04, 0.85),
+                            (colour, 0, 1))
         return circle(centre, radius, paint, opacity=opacity)
 
     def __str__(self):

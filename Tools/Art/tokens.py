@@ -1,12 +1,10 @@
 """Time skips, boosts, VIP badges, crowns, and the large pictures that reward dialogs reveal."""
 
 import resources
-from effects import rays
-from geometry import arc, around, polar, polygon, spread, star
+from geometry import arc, polar, polygon, spread
 from lettering import letters
-from palette import AQUA, AZURE, BRONZE, EMBER, GOLD, LIME, NIGHT, ROSE, SILVER, VIOLET, WHITE
+from palette import AQUA, AZURE, BRONZE, EMBER, GOLD, LIME, ROSE, SILVER, VIOLET, WHITE
 from props import crown, gift, glints, ribbon, solid
-from resources import orb, sheen
 from svg import circle, mirrored, painted, path, place, stroke
 
 TIME_SKIPS = (("M15", "15m", AQUA, 90), ("H3", "3h", LIME, 150), ("H8", "8h", AZURE, 240), ("H24", "24h", VIOLET, 310),
@@ -46,7 +44,8 @@ def vip_badge(p, level):
     metal, field = ((SILVER._replace(light=SILVER.main, main=SILVER.shade), AQUA), (BRONZE, AQUA), (SILVER, AZURE),
                     (GOLD, VIOLET), (GOLD, ROSE))[(level + 2) // 3]
     feather = solid(p, "M0,0Q44,-24 112,-10Q70,24 0,12Z", metal, 3)
-    wing = "".join(place(feather, 34 + 14j, 0.62 + 0.035 * (level - i), -46 + 20 * i) for i in reversed(range((level + 1) // 2)))
+    wing = "".join(place(feather, 34 + 14j, 0.62 + 0.035 * (level - i), -46 + 20 * i)
+                   for i in reversed(range((level + 1) // 2)))
     outline = "M0,-78Q34,-56 68,-58V8Q68,66 0,96Q-68,66 -68,8V-58Q-34,-56 0,-78Z"
     top = place(crown(p, metal, field), -88j, 0.72) if level >= 7 else ""
     return (mirrored(wing) + top + solid(p, outline, metal)
@@ -60,7 +59,7 @@ def multiplier(p):
 
 
 def _reveal(draw, hue, scale=2.5):
-    return lambda p: p.glow(0j, 190, hue.main, 0.7) + place(draw(p), 0j, scale) + glints(168, 5)
+    return lambda p: p.glow(0j, 190, hue.main, 0.7) + glints(168, 5) + place(draw(p), 0j, scale)
 
 
 def pictures():

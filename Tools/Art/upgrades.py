@@ -2,11 +2,11 @@
 
 from creatures import portrait
 from effects import rays, twinkle
-from geometry import arc, around, line, polar, polygon, spiral, spread, tube, wave
+from geometry import arc, around, line, polar, polygon, spiral, tube
 from palette import AQUA, AZURE, BRONZE, EMBER, GOLD, LIME, NIGHT, ROSE, SILVER, VIOLET, WHITE
 from props import clam, gems, meteor, solid, starfield
 from resources import orb
-from svg import circle, group, mirrored, painted, path, place, stroke
+from svg import circle, group, painted, path, place, stroke
 
 STEPS = 6
 RADIUS = 104
@@ -31,7 +31,8 @@ def _deep_sleep(p, step):
     """The moon waxes."""
     bulge = (-30, -14, 4, 20, 36, 50)[step]
     lit = f"M0,-50A50,50 0 0 1 0,50A{abs(bulge)},50 0 0 {int(bulge > 0)} 0,-50Z"
-    craters = "".join(circle(point, size, GOLD.shade, opacity=0.25) for point, size in ((28 - 14j, 9), (8 + 24j, 11), (-22 - 16j, 13)))
+    craters = "".join(circle(point, size, GOLD.shade, opacity=0.25)
+                      for point, size in ((28 - 14j, 9), (8 + 24j, 11), (-22 - 16j, 13)))
     moon = circle(0j, 50, NIGHT, opacity=0.35) + path(lit, GOLD.light) + group(craters, clip_path=p.clip(lit))
     sea = "".join(path(f"M{x},{y}q20,-14 40,0t40,0t40,0t40,0t40,0t40,0V110H{x}Z", AZURE.shade, stroke=AZURE.light,
                        stroke_width=2.5, opacity=0.7) for x, y in ((-130, 48), (-110, 68)))
@@ -46,13 +47,15 @@ def _gentle_current(p, step):
 
 
 def _rich_oysters(p, step):
-    treasure = orb(p, 30j, 26, SILVER) if step == 0 else gems(p, *((1, 62), (1, 96), (2, 70), (3, 60), (4, 56))[step - 1], 66j)
+    heaps = (None, (1, 62), (1, 96), (2, 70), (3, 60), (4, 56))
+    treasure = gems(p, *heaps[step], 66j) if step else orb(p, 30j, 26, SILVER)
     return place(clam(p, treasure, GOLD if step == STEPS - 1 else VIOLET), 0j, 0.56 + 0.028 * step)
 
 
 def _starlight(p, step):
     points = [polar(66, angle) for angle in around(step + 2, -90)] if step else []
-    web = stroke("".join(f"{line([0j, point])}" for point in points) + str(polygon(points)), VIOLET.light, 2, opacity=0.6) if step else ""
+    threads = "".join(str(line([0j, point])) for point in points)
+    web = stroke(f"{threads}{polygon(points)}", VIOLET.light, 2, opacity=0.6) if points else ""
     return (web + "".join(p.glow(point, 22, VIOLET.main) + twinkle(point, 17) for point in points)
             + p.glow(0j, 60, VIOLET.light) + twinkle(0j, 24, degrees=45) + twinkle(0j, 46))
 

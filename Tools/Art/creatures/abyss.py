@@ -10,7 +10,8 @@ def hatchetfish(c):
     c.fin("40,-86 6,-150 -36,-128 -40,-62", 6, 6)
     c.fin("-40,40 -92,50 -104,-6", 5)
     c.body("172,-36! 130,-84 60,-96 -40,-66 -146,-36! -146,-12! -70,2 -34,70 30,142 104,134 156,64")
-    c.marks(*([complex(x, -70), complex(x - 12, -30), complex(x * 0.8 + 14, 110)] for x in range(-30, 90, 20)), opacity=0.35)
+    c.marks(*([complex(x, -70), complex(x - 12, -30), complex(x * 0.8 + 14, 110)] for x in range(-30, 90, 20)),
+            opacity=0.35)
     c.marks("172,-34 150,4 146,36", "100,-50 84,10 112,76", "-140,-24 80,-50", opacity=0.9)
     c.lights("-26,52 34,122 98,116 136,66", 10, 6)
     c.lights("-126,-18 -70,-10", 4, 4)
@@ -165,4 +166,5 @@ def oarfish(c):
     c.eye(210 - 8j, 12)
 
 
-LADDER = [hatchetfish, viperfish, umbrella_octopus, giant_isopod, anglerfish, gulper_eel, vampire_squid, coelacanth, oarfish]
+LADDER = [hatchetfish, viperfish, umbrella_octopus, giant_isopod, anglerfish, gulper_eel, vampire_squid, coelacanth,
+          oarfish]

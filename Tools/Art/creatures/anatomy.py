@@ -95,7 +95,8 @@ class Figure:
                                    gradientUnits="userSpaceOnUse")
         beneath, self._paint = self._paint, ""
         self._shape([outline], tone, 7, 0.9, 0.95)
-        self._paint = beneath + group(self._paint, mask=self.picture.define("mask", box(-400, -400, 800, 800, fill=fade)))
+        mask = self.picture.define("mask", box(-400, -400, 800, 800, fill=fade))
+        self._paint = beneath + group(self._paint, mask=mask)
 
     def organ(self, outline, tone=0.4):
         """A lesser solid part: a plate, a horn, something seen through the skin."""
@@ -192,12 +193,13 @@ class Figure:
 
     def rings(self, spine, count, reach=60, **style):
         """Lines across a long body."""
-        self.marks(*([spine.beside(t, -reach) + spine.heading(t) * reach / 3, spine.at(t),
-                      spine.beside(t, reach) + spine.heading(t) * reach / 3] for t in spread(0.04, 0.96, count)), **style)
+        for t in spread(0.04, 0.96, count):
+            bow = spine.heading(t) * reach / 3
+            self.marks([spine.beside(t, -reach) + bow, spine.at(t), spine.beside(t, reach) + bow], **style)
 
     def gills(self, centre, count, reach):
-        self.marks(*([centre + complex(5 - 11 * i, -reach + i), centre - 11 * i, centre + complex(4 - 11 * i, reach - i)]
-                     for i in range(count)), opacity=0.85)
+        slits = (line([complex(5, i - reach), 0, complex(4, reach - i)]).placed(centre - 11 * i) for i in range(count))
+        self.marks(*slits, opacity=0.85)
 
     def scales(self, left, right, size):
         ys = [point.imag for point in self._skin[0]]
@@ -216,8 +218,8 @@ class Figure:
             point = complex(self.chance.uniform(low.real, high.real), self.chance.uniform(low.imag, high.imag))
             if len(placed) < count and all(abs(point - other) > radius * 3 for other in placed):
                 placed.append(point)
-        self._mark(group("".join(circle(self._point(point), radius * self.chance.uniform(0.5, 1.1)) for point in placed),
-                         fill="#fff", opacity=opacity))
+        dots = "".join(circle(self._point(point), radius * self.chance.uniform(0.5, 1.1)) for point in placed)
+        self._mark(group(dots, fill="#fff", opacity=opacity))
 
     # Lights and the face
 

@@ -25,7 +25,8 @@ def flame(c, foot, height):
 
 @species("Wave", 170)
 def wisp(c):
-    c.body(oval(110, 86), tube(wave(100, -250, 24, 1.2), (80, 50, 22, 1)), tube("100,-40 10,-66 -40,-104 -100,-108", (44, 20, 1)),
+    c.body(oval(110, 86), tube(wave(100, -250, 24, 1.2), (80, 50, 22, 1)),
+           tube("100,-40 10,-66 -40,-104 -100,-108", (44, 20, 1)),
            tube("100,40 0,62 -60,96 -130,90", (44, 20, 1)))
     c.patch(tube(wave(116, -110, 20, 0.8), (56, 36, 12, 1)), 0.3)
     c.hollow(oval(112 - 14j, 11, 19))
@@ -105,7 +106,8 @@ def bat_ray(c):
     c.thread("-60,0 -140,14 -210,-4", 6)
     c.organ("-200,-4! -196,-26! -250,-12! -204,20!", 0.5)
     for _ in c.both_sides():
-        c.body("70,-24! 96,-90 120,-136! 60,-200 -30,-236! -14,-190 -70,-158! -34,-122 -84,-80! -42,-56 -60,-14!", tone=0.14)
+        c.body("70,-24! 96,-90 120,-136! 60,-200 -30,-236! -14,-190 -70,-158! -34,-122 -84,-80! -42,-56 -60,-14!",
+               tone=0.14)
         c.marks("118,-136 -28,-232", "118,-136 20,-160 -68,-158", "118,-136 10,-120 -82,-80", width=3, opacity=0.85)
         c.organ("126,-14 190,-56! 110,-46", 0.35)
     c.body(symmetric("156,0 140,-34 96,-42 60,-34 0,-36 -76,0!"))
@@ -117,7 +119,8 @@ def bat_ray(c):
 @species("Drift", 120)
 def spider_crab(c):
     for _ in c.both_sides():
-        for hip, knee, foot in ((60, 130 - 120j, 236 - 104j), (44, 66 - 156j, 140 - 222j), (26, -24 - 160j, -104 - 220j),
+        for hip, knee, foot in ((60, 130 - 120j, 236 - 104j), (44, 66 - 156j, 140 - 222j),
+                                (26, -24 - 160j, -104 - 220j),
                                 (10, -100 - 120j, -226 - 130j)):
             c.limb([knee, (knee + foot) / 2 - 10j, foot], (8, 6, 1))
             c.limb([hip - 20j, knee], (9, 7, 7))
@@ -215,8 +218,8 @@ def skull_octopus(c):
         c.tentacle(arm, 20)
         c.rings(arm, 11, 22, opacity=0.8)
     c.body("206,-40 170,-116 84,-140 6,-104 -14,-30 22,36 70,56! 78,104! 176,104! 182,56! 208,28", tone=0.36)
-    c.marks("70,-138 80,-108 62,-92 72,-74", *([complex(x, 70), complex(x, 104)] for x in (98, 118, 138, 158)), "76,72 180,72",
-            width=3, opacity=0.95)
+    c.marks("70,-138 80,-108 62,-92 72,-74", *([complex(x, 70), complex(x, 104)] for x in (98, 118, 138, 158)),
+            "76,72 180,72", width=3, opacity=0.95)
     for eye, width in ((88 - 14j, 33), (170 - 14j, 25)):
         c.hollow(oval(eye, width, 33))
         c.light(eye + 4, 8)
@@ -231,8 +234,8 @@ def reaper_shark(c):
     c.marks(*([complex(x + 8, -40), complex(x, 0), complex(x + 10, 46)] for x in range(-140, 0, 24)), width=6)
     c.hollow("212,18! 170,20 132,12! 164,40")
     c.teeth("138,14 170,20 208,19", 6, 13)
-    c.body("196,-44! 130,-82 40,-92 -40,-112! -10,-66! -84,-52! -30,-20! -90,20! -24,34! -60,96! 6,72! 10,134! 70,84 112,56! "
-           "112,0 146,-34", tone=0.14)
+    c.body("196,-44! 130,-82 40,-92 -40,-112! -10,-66! -84,-52! -30,-20! -90,20! -24,34! -60,96! 6,72! 10,134! "
+           "70,84 112,56! 112,0 146,-34", tone=0.14)
     c.marks("120,-56 50,-50 -10,-66", "96,-10 30,-6 -30,-20", "92,30 40,50 6,72", opacity=0.45)
     c.hollow(oval(168 - 12j, 16, 12, 15))
     c.light(170 - 12j, 5)
@@ -249,7 +252,8 @@ def ghost_galleon(c):
         c.organ(sail.placed(complex(x, top + 22), -top / 175), 0.26)
         c.spots(3, 5, 0.5)
     c.limb("170,-16 246,-68", (6, 2), 0.6)
-    c.body("244,30 222,-8 170,-26! 20,-16 -90,-22! -100,-52! -156,-56! -150,-4! -194,4! -194,24! -110,62 10,100 140,94 216,66")
+    c.body("244,30 222,-8 170,-26! 20,-16 -90,-22! -100,-52! -156,-56! -150,-4! -194,4! -194,24! -110,62 "
+           "10,100 140,94 216,66")
     c.marks(*([complex(-180, y * 0.4), complex(0, y), complex(240, y * 0.7 - 6)] for y in (8, 56, 78)), opacity=0.4)
     c.marks("242,42 190,54 146,42", width=3.4, opacity=1)
     for x in (-80, -30, 20, 70):
@@ -270,5 +274,5 @@ def bone_wyrm(c):
     dragon_head(c, 144 - 12j, 1.25)
 
 
-LADDER = [wisp, toffee_fish, peeper, sheet_ghost, bonefish, pumpkin_puffer, bat_ray, spider_crab, mummy_eel, witch_squid,
-          catfish, candle_angler, skull_octopus, reaper_shark, ghost_galleon, bone_wyrm]
+LADDER = [wisp, toffee_fish, peeper, sheet_ghost, bonefish, pumpkin_puffer, bat_ray, spider_crab, mummy_eel,
+          witch_squid, catfish, candle_angler, skull_octopus, reaper_shark, ghost_galleon, bone_wyrm]

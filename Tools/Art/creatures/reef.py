@@ -42,8 +42,8 @@ def sea_swallow(c):
     for _ in c.both_sides():
         for root, reach, count in ((-66 - 26j, 62, 5), (10 - 48j, 92, 7), (108 - 68j, 124, 8)):
             for angle in spread(-178, -58, count):
-                c.limb([root, root + polar(reach * 0.55, angle + 6), root + polar(reach * (1 - abs(angle + 115) / 230), angle)],
-                       (4, 7, 1), 0.45)
+                tip = root + polar(reach * (1 - abs(angle + 115) / 230), angle)
+                c.limb([root, root + polar(reach * 0.55, angle + 6), tip], (4, 7, 1), 0.45)
             c.limb([root.real + 14, root], (18, 13, 14))
         c.limb("182,-14 204,-30 210,-52", (7, 5, 1))
     c.body(symmetric("200,0 184,-28 110,-36 10,-28 -100,-14 -240,0!"))
@@ -109,7 +109,8 @@ def lionfish(c):
     c.spots(22, 3.5)
     c.fin("-30,-50 -84,-96 -126,-66 -104,-14", 6)
     c.fin("-20,50 -80,98 -118,66 -100,16", 6)
-    for root, angle, reach in zip(spread(112 - 50j, -24 - 46j, 8), spread(-72, -132, 8), (80, 116, 140, 152, 150, 138, 120, 96)):
+    for root, angle, reach in zip(spread(112 - 50j, -24 - 46j, 8), spread(-72, -132, 8),
+                                  (80, 116, 140, 152, 150, 138, 120, 96)):
         c.limb([root, root + polar(reach * 0.55, angle + 5), root + polar(reach, angle - 3)], (4, 8, 1), 0.2)
         c.marks(*(oval(root, r) for r in range(36, reach, 30)), width=9)
     c.body("198,14 170,-28 110,-64 30,-68 -60,-40 -126,-16! -126,16! -50,44 40,68 130,60 180,38")
@@ -134,7 +135,8 @@ def nautilus(c):
     c.marks(whorl, width=3.6, opacity=1)
     for angle in range(110, 790, 24):
         radius = 176 * (7 / 176) ** ((angle - 50) / 1080)
-        c.marks([-36 - 6j + polar(radius * k, angle + turn) for k, turn in ((1, 0), (0.68, 12), (0.345, 2))], opacity=0.6)
+        c.marks([-36 - 6j + polar(radius * k, angle + turn) for k, turn in ((1, 0), (0.68, 12), (0.345, 2))],
+                opacity=0.6)
     c.light(-36 - 6j, 7)
     c.organ("14,18! 50,-34 110,-36 166,10! 90,14", 0.35)
     c.spots(14, 4)
