@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Scripts/Core/Sections/GameStateContentBase.h"
+#include "Scripts/Core/Structs/SerializableDateTime.h"
+
+namespace Velmora::Games::Tidelorn::Core {
+
+/// The times and counts of the player's visits.
+class Activity final : public GameStateContentBase {
+public:
+    static constexpr GameStateOption OPTION = GameStateOption::Activity;
+
+    static void Describe(Engine::Fields<Activity>& fields);
+    GameStateOption Option() const override { return OPTION; }
+    void WriteToGameState() override;
+
+    Engine::DateTime StartTime() const { return m_StartTime; }
+    void SetStartTime(Engine::DateTime value) { Set(m_StartTime, SerializableDateTime(value)); }
+    Engine::DateTime LastOnline() const { return m_LastOnline; }
+    void SetLastOnline(Engine::DateTime value) { Set(m_LastOnline, SerializableDateTime(value)); }
+    int DaysPlayedTotal() const { return m_DaysPlayedTotal; }
+    void SetDaysPlayedTotal(int value) { Set(m_DaysPlayedTotal, value); }
+    int LoginStreak() const { return m_LoginStreak; }
+    void SetLoginStreak(int value) { Set(m_LoginStreak, value); }
+    Engine::DateTime LastStreakRegisterd() const { return m_LastStreakRegisterd; }
+    void SetLastStreakRegisterd(Engine::DateTime value) { Set(m_LastStreakRegisterd, SerializableDateTime(value)); }
+    int InteractionOpenCount() const { return m_InteractionOpenCount; }
+    void SetInteractionOpenCount(int value) { Set(m_InteractionOpenCount, value); }
+    int InteractionPopupCount() const { return m_InteractionPopupCount; }
+    void SetInteractionPopupCount(int value) { Set(m_InteractionPopupCount, value); }
+
+    /// Counts for this run only: it is not stored.
+    Engine::TimeSpan TotalPlaytime() const { return m_TotalPlaytime; }
+    void SetTotalPlaytime(Engine::TimeSpan value) { Set(m_TotalPlaytime, value); }
+
+private:
+    SerializableDateTime m_StartTime;
+    SerializableDateTime m_LastOnline;
+    int m_DaysPlayedTotal = 0;
+    int m_LoginStreak = 0;
+    SerializableDateTime m_LastStreakRegisterd;
+    int m_InteractionOpenCount = 0;
+    int m_InteractionPopupCount = 0;
+    Engine::TimeSpan m_TotalPlaytime{};
+};
+
+} // namespace Velmora::Games::Tidelorn::Core

@@ -1,0 +1,255 @@
+#include "Scripts/Core/Static/GameState.h"
+
+#include "Engine/Async/Timer.h"
+#include "Engine/Core/Exception.h"
+#include "Engine/Core/Immortal.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Runtime.h"
+#include "Engine/Storage/PreferenceStore.h"
+#include "Engine/Time/Clock.h"
+#include "Scripts/Core/Services/API/AuthenticationHelper.h"
+#include "Scripts/Core/Services/Save/CloudSaveService.h"
+#include "Scripts/Core/Services/Save/LocalSaveService.h"
+#include "Scripts/Core/Services/Save/PreferencesSaveService.h"
+#include "Scripts/Core/Services/Save/SaveBatcher.h"
+#include "Scripts/Core/Services/Save/SaveCopies.h"
+#include "Scripts/Core/Static/GameStateCreatures.h"
+#include "Scripts/Core/Static/GameStateEvents.h"
+#include "Scripts/Core/Static/GameStateFactory.h"
+
+namespace Velmora::Games::Tidelorn::Core {
+
+using Engine::Log;
+using Engine::Task;
+
+namespace {
+
+constexpr double AUTO_SAVE_SECONDS = 300;
+
+/// The record classes of the thirteen sections, in the order in which they are written.
+template <class... T>
+struct SectionList {};
+constexpr SectionList<Settings, Resources, Creature, Boosts, Achievement, Upgrade, LoginBonus, Bundle, VIP, Activity,
+                      Stats, EventState, Unlocks>
+    SECTIONS;
+
+template <class T>
+constexpr bool IS_LIST = std::derived_from<T, GameStateContentItemBase>;
+
+struct SaveState {
+    std::shared_ptr<SaveBatcher> batcher = std::make_shared<SaveBatcher>(std::make_shared<PreferencesSaveService>());
+    /// False whenever the slots may not hold the game that the stores hold.
+    bool canSave = false;
+    bool isLoading = false;
+    bool isMocked = false;
+    bool isBatchForced = false;
+    GameStateOption silentChanges = GameStateOption::None;
+    Task<> frameEnd;
+    Engine::Timer autoSave;
+};
+
+SaveState& State() { return Engine::Immortal<SaveState>(); }
+
+void Stage(GameStateOption keys) {
+    Engine::Guard([keys] { LocalSaveService::SaveKeysSync(GameState::GetValues(keys)); });
+    State().batcher->MarkPending(keys);
+}
+
+void StageSilentChanges() {
+    const GameStateOption keys = std::exchange(State().silentChanges, GameStateOption::None);
+    if (keys != GameStateOption::None) Stage(keys);
+}
+
+void SendBatch(bool force) {
+    if (!State().canSave) return;
+    StageSilentChanges();
+    SaveValues values = GameState::GetValues(State().batcher->Pending());
+    LocalSaveService::SaveKeysSync(values);
+    if (force) Engine::Preferences().FlushAtFrameEnd();
+    State().batcher->Send(std::move(values), force);
+}
+
+/// Batches are cut between frames, so that none holds half of a purchase.
+void FinishFrame() {
+    if (std::exchange(State().isBatchForced, false))
+        SendBatch(true);
+    else if (State().canSave)
+        StageSilentChanges();
+}
+
+Task<> FinishAtFrameEnd() {
+    co_await Engine::EndOfFrame();
+    FinishFrame();
+}
+
+Task<> AutoSave() {
+    Log::Warning("[GameState] Auto-Saving...");
+    co_await Engine::EndOfFrame();
+    if (!Engine::Runtime::IsPaused()) SendBatch(false);
+}
+
+void ChooseSaveService(bool useCloud) {
+    if (useCloud)
+        GameState::SetSaveService(std::make_shared<CloudSaveService>());
+    else
+        GameState::SetSaveService(std::make_shared<PreferencesSaveService>());
+}
+
+void PostInit() {
+    GameStateCreatures::Update();
+    GameStateEvents::InvokeEvent(GameStateOption::All);
+}
+
+/// Fills the slots from the better of the two copies, and returns the sections that neither had.
+Task<GameStateOption> ReadCopies(bool isReset) {
+    if (!State().isMocked && AuthenticationHelper::IsAuthenticated()) ChooseSaveService(true);
+    const std::shared_ptr<SaveBatcher> batcher = State().batcher;
+
+    SaveCopies copies;
+    copies.Service = co_await batcher->Service().LoadKeys(GameStateOption::All);
+    copies.Mirror = LocalSaveService::LoadKeysSync(GameStateOption::All);
+    if (!isReset && copies.WouldWipeMirror())
+        Log::Warning("[GameState] The Cloud Save is empty. The Local Save is kept as {}",
+                     Engine::Preferences().Backup().string());
+
+    GameStateOption fresh = GameStateOption::None;
+    const auto source = copies.Read([&](const SaveValues& values) { fresh = GameState::LoadFromJson(values); });
+    if (source == SaveCopies::Source::Mirror) batcher->MarkPending(GameStateOption::All);
+    co_return fresh;
+}
+
+Task<> RunLoad(bool isReset, bool ignoreEvents) {
+    SaveState& state = State();
+    state.isLoading = true;
+    co_await Engine::EndOfFrame();
+    FinishFrame();
+    const bool couldSave = std::exchange(state.canSave, false);
+
+    GameStateOption fresh = GameStateOption::None;
+    try {
+        const std::shared_ptr<SaveBatcher> batcher = state.batcher;
+        co_await batcher->WhenIdle();
+        if (isReset) co_await batcher->Service().Reset();
+        fresh = co_await ReadCopies(isReset);
+    } catch (...) {
+        // The running game goes on. It has not been saved meanwhile, and a reset may have emptied the service.
+        state.isLoading = false;
+        state.canSave = couldSave;
+        if (couldSave) GameState::SaveSync(GameStateOption::All, isReset, true);
+        throw;
+    }
+
+    // Sections that stayed behind from the copy that lost would come back whenever the mirror next wins.
+    state.canSave = true;
+    LocalSaveService::SaveKeysSync(GameState::GetValues(GameStateOption::All));
+    GameStateCreatures::Update();
+    if (fresh != GameStateOption::None) {
+        co_await GameState::Save(fresh, true, true);
+        if (!ignoreEvents) GameStateEvents::InvokeEvent(fresh);
+    }
+    state.isLoading = false;
+    state.autoSave.Repeat(AUTO_SAVE_SECONDS, &AutoSave);
+    PostInit();
+}
+
+} // namespace
+
+bool GameState::IsLoading() { return State().isLoading; }
+bool GameState::IsMocked() { return State().isMocked; }
+
+void GameState::ThrowNotLoaded() {
+    throw Engine::InvalidOperationError("[GameState] The game has not been loaded yet");
+}
+
+void GameState::SetSaveService(std::shared_ptr<ISaveService> service) {
+    State().batcher = std::make_shared<SaveBatcher>(std::move(service));
+}
+
+void GameState::SetIsMocked(bool isMocked) {
+    SaveState& state = State();
+    if (isMocked == state.isMocked) return;
+    if (state.isLoading) throw Engine::InvalidOperationError("[GameState] Mock mode cannot be switched during a load");
+
+    SendBatch(true);
+    state.canSave = false;
+    state.isMocked = isMocked;
+    ChooseSaveService(!isMocked && AuthenticationHelper::IsAuthenticated());
+    if (!isMocked) return;
+
+    LoadFromJson(LocalSaveService::LoadKeysSync(GameStateOption::All));
+    state.canSave = true;
+    PostInit();
+}
+
+Task<> GameState::Init(bool ignoreEvents) {
+    if (!IsLoading()) co_await RunLoad(false, ignoreEvents);
+}
+
+Task<> GameState::Reset(bool ignoreEvents) {
+    co_await Engine::Until([] { return !IsLoading(); });
+    co_await RunLoad(true, ignoreEvents);
+}
+
+void GameState::SaveSync(GameStateOption keys, bool force, bool ignoreEvents) {
+    if (force) Log::Warning("[GameState] Forcing Save Sync...");
+    Save(keys, force, ignoreEvents);
+}
+
+Task<> GameState::Save(GameStateOption keys, bool force, bool ignoreEvents) {
+    SaveState& state = State();
+    if (!ignoreEvents && IsInitialized()) GameStateEvents::InvokeEventNextFrame(keys);
+    if (!state.canSave) co_return;
+
+    Stage(keys);
+    state.isBatchForced |= force || state.isMocked;
+    if (state.frameEnd.IsFinished()) state.frameEnd = FinishAtFrameEnd();
+    if (!force) co_return;
+
+    if (!state.isMocked) Log::Warning("[GameState] Forcing Save...");
+    co_await state.frameEnd;
+    co_await state.batcher->WhenIdle();
+}
+
+void GameState::NoteSilentChange(GameStateOption key) { State().silentChanges |= key; }
+
+SaveValues GameState::GetValues(GameStateOption keys) {
+    SaveValues values;
+    const auto write = [&]<class T>() {
+        if (!HasFlag(keys, T::OPTION)) return;
+        if constexpr (IS_LIST<T>) {
+            const auto& list = m_slot<RecordList<T>>;
+            values.emplace_back(T::OPTION,
+                                Engine::ToJson(list ? ToListWrapper(*list) : ListWrapper<std::shared_ptr<T>>()));
+        } else {
+            values.emplace_back(T::OPTION, m_slot<T> ? Engine::ToJson(*m_slot<T>) : "");
+        }
+    };
+    [&]<class... T>(SectionList<T...>) { (write.template operator()<T>(), ...); }(SECTIONS);
+
+    const Engine::TimeSpan sinceYearOne(Engine::Clock::UtcNow().Ticks());
+    values.emplace_back(GameStateOption::LastUpdated, std::to_string(sinceYearOne / std::chrono::seconds(1)));
+    return values;
+}
+
+GameStateOption GameState::LoadFromJson(const SaveValues& values) {
+    GameStateOption fresh = GameStateOption::None;
+    std::vector<std::function<void()>> installers;
+    const auto read = [&]<class T>() {
+        if (!FindEntry(values, T::OPTION)) fresh |= T::OPTION;
+        if constexpr (IS_LIST<T>) {
+            installers.emplace_back([list = GameStateFactory::LoadList<T>(values)] { Install(list); });
+        } else {
+            installers.emplace_back([section = GameStateFactory::Load<T>(values)] { section->WriteToGameState(); });
+        }
+    };
+    [&]<class... T>(SectionList<T...>) { (read.template operator()<T>(), ...); }(SECTIONS);
+
+    for (const auto& install : installers) install();
+    return fresh;
+}
+
+void GameState::UpdateHelpers(GameStateOption key) {
+    if (key == GameStateOption::Creatures) GameStateCreatures::Update();
+}
+
+} // namespace Velmora::Games::Tidelorn::Core
