@@ -1,6 +1,11 @@
 #pragma once
 
+// libstdc++ 12's stable_sort calls a function that the library itself has deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <any>
 #include <array>
 #include <atomic>
