@@ -1,5 +1,7 @@
 #include "Scripts/Numbers/HugeNumber.h"
 
+#include "Engine/Data/Fields.h"
+
 #include "Scripts/Numbers/HugeNumberHelper.h"
 
 #include <fmt/format.h>
@@ -64,6 +66,11 @@ HugeNumber HugeNumber::Normalized(float value, int exponent) {
     result.m_value = parts.Mantissa;
     result.m_exponent = ClampToInt(std::int64_t{exponent} + parts.Exponent);
     return result;
+}
+
+void HugeNumber::Describe(Engine::Fields<HugeNumber>& fields) {
+    fields.Add("m_value", &HugeNumber::m_value);
+    fields.Add("m_exponent", &HugeNumber::m_exponent);
 }
 
 void HugeNumber::SetValue(float value) {
