@@ -7,12 +7,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 #include <utility>
+#include "Engine/Core/Strings.h"
+#include "Engine/Data/Fields.h"
 
 namespace Velmora::Games::Tidelorn::Numbers {
 
@@ -26,25 +26,22 @@ int ClampToInt(T value) {
 }
 
 template <class T>
-bool ReadWhole(std::string_view text, T& value) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return false;
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+std::optional<T> ReadNumber(std::string_view text) {
+    text = Engine::Trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size();
+    return Engine::ParseNumber<T>(text);
 }
 
 std::pair<float, int> ReadParts(std::string_view text) {
     if (text.empty()) return {0.0f, 0};
 
     const auto split = text.find('e');
-    const std::string_view exponentText = split == std::string_view::npos ? "0" : text.substr(split + 1);
-    float value = 0;
-    int exponent = 0;
-    if (!ReadWhole(text.substr(0, split), value) || !std::isfinite(value) || !ReadWhole(exponentText, exponent))
-        throw std::invalid_argument("String has to be in the format of \"{value}e{exponent}\"");
-    return {value, exponent};
+    const auto value = ReadNumber<float>(text.substr(0, split));
+    const auto exponent = split == std::string_view::npos ? 0 : ReadNumber<int>(text.substr(split + 1));
+    if (!value || !std::isfinite(*value) || !exponent) {
+        throw Engine::FormatError("String has to be in the format of \"{value}e{exponent}\"");
+    }
+    return {*value, *exponent};
 }
 
 } // namespace
@@ -58,6 +55,11 @@ HugeNumber::HugeNumber(int value, int exponent) {
 HugeNumber::HugeNumber(std::string_view text) {
     const auto [value, exponent] = ReadParts(text);
     *this = {value, exponent};
+}
+
+void HugeNumber::Describe(Engine::Fields<HugeNumber>& fields) {
+    fields.Add("m_value", &HugeNumber::m_value);
+    fields.Add("m_exponent", &HugeNumber::m_exponent);
 }
 
 HugeNumber HugeNumber::Normalized(float value, int exponent) {
@@ -74,7 +76,7 @@ void HugeNumber::Describe(Engine::Fields<HugeNumber>& fields) {
 }
 
 void HugeNumber::SetValue(float value) {
-    if (value >= 10) throw std::out_of_range("Value of HugeNumber has to be smaller than 10");
+    if (value >= 10) throw Engine::OutOfRangeError("Value of HugeNumber has to be smaller than 10");
     m_value = value;
 }
 
@@ -129,7 +131,7 @@ HugeNumber operator*(HugeNumber a, HugeNumber b) {
 
 HugeNumber operator/(HugeNumber a, HugeNumber b) {
     if (a.IsZero()) return {};
-    if (b.IsZero()) throw std::domain_error("Attempted to divide by zero.");
+    if (b.IsZero()) throw Engine::ArgumentError("Attempted to divide by zero.");
     return {a.m_value / b.m_value, ClampToInt(std::int64_t{a.m_exponent} - b.m_exponent)};
 }
 

@@ -30,6 +30,8 @@ public:
     explicit HugeNumber(std::string_view text);
 
     static void Describe(Engine::Fields<HugeNumber>& fields);
+    /// Lets a scene give a number as "2.5e3".
+    static HugeNumber FromText(std::string_view text) { return HugeNumber(text); }
 
     float Value() const { return m_value; }
     /// Stores the mantissa as it is; throws if it is 10 or more.

@@ -1,6 +1,7 @@
 #include "Scripts/Numbers/HugeNumberHelper.h"
 
 #include <fmt/format.h>
+#include "Engine/Core/Log.h"
 
 #include <bit>
 #include <cmath>
@@ -36,6 +37,7 @@ int DecimalExponent(double magnitude) {
 Decomposition DecomposeFloat(float value) {
     if (value == 0) return {};
     if (!std::isfinite(value)) [[unlikely]] {
+        Engine::Log::Error("Failed to decompose mantissa and exponent for value: {} [Index of 'e' not found]", value);
         return {};
     }
 

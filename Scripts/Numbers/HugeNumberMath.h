@@ -3,7 +3,7 @@
 #include "Scripts/Numbers/HugeNumber.h"
 
 #include <cmath>
-#include <stdexcept>
+#include "Engine/Core/Exception.h"
 
 /// Float functions applied to the mantissa. Only Pow, and Sqrt of an even exponent, give the function of the whole
 /// number.
@@ -15,7 +15,7 @@ inline HugeNumber Log(HugeNumber a) { return {std::log(a.Value()), a.Exponent()}
 inline HugeNumber Pow(HugeNumber a, int n) { return {std::pow(a.Value(), static_cast<float>(n)), n * a.Exponent()}; }
 
 inline HugeNumber Sqrt(HugeNumber a) {
-    if (a.IsNegative()) throw std::invalid_argument("Input to Sqrt must be a non-negative number");
+    if (a.IsNegative()) throw Engine::ArgumentError("Input to Sqrt must be a non-negative number");
     return {std::sqrt(a.Value()), a.Exponent() / 2};
 }
 

@@ -4,12 +4,17 @@
 
 #include <fmt/format.h>
 
-#include <stdexcept>
+#include "Engine/Data/Fields.h"
 
 namespace Velmora::Games::Tidelorn::Numbers {
 
+void Resource::Describe(Engine::Fields<Resource>& fields) {
+    fields.Add("m_ResourceType", &Resource::m_ResourceType);
+    fields.Add("m_Amount", &Resource::m_Amount);
+}
+
 std::string Resource::ToString() const {
-    throw std::logic_error("Use ToStringSync, ToStringAsync, or ToPreviewString instead.");
+    throw Engine::InvalidOperationError("Use ToStringSync, ToStringAsync, or ToPreviewString instead.");
 }
 
 std::string Resource::ToPreviewString() const {

@@ -2,10 +2,13 @@
 
 #include <string_view>
 
+#include "Engine/Data/EnumTable.h"
+
 namespace Velmora::Games::Tidelorn::Numbers {
 
 /// What an amount counts. Seasoncoin is shown to the player as DNA, and Currency is the premium one.
 enum class ResourceType { Energy, Size, Permacoin, Currency, VIPExperiance, Seasoncoin };
+ENGINE_ENUM(ResourceType, Energy, Size, Permacoin, Currency, VIPExperiance, Seasoncoin);
 
 namespace ResourceTypeExtension {
 

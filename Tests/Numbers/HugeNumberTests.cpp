@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <tuple>
+#include "Engine/Data/Fields.h"
 
 namespace Velmora::Games::Tidelorn::Numbers {
 namespace {
@@ -62,7 +63,7 @@ TEST(HugeNumber, Computes) {
                   {1 / H(4), 2.5f, -1},
                   {HugeNumberMath::Pow(H(4, 2), 2), 1.6f, 5},
                   {HugeNumberMath::Sqrt(H(4, 3)), 2, 1}});
-    EXPECT_THROW(H(1) / H(0, 9), std::domain_error);
+    EXPECT_THROW(H(1) / H(0, 9), Engine::ArgumentError);
 }
 
 TEST(HugeNumber, RemovesTheDecimalsThatAreNotShown) {
@@ -107,9 +108,9 @@ TEST(HugeNumber, ReadsOnlyWellFormedText) {
     ExpectFields({{Parse("2.5e3"), 2.5f, 3}, {Parse("-12"), -12, 0}, {Parse("5E-1e+2"), 0.5f, 2}, {Parse(""), 0, 0}});
 
     H number = 7;
-    EXPECT_THROW(number.Set("25e3"), std::out_of_range);
+    EXPECT_THROW(number.Set("25e3"), Engine::OutOfRangeError);
     for (const char* text : {"1e2e3", "nan", "-inf", "1.5x", "1e3x", "1e", "e3", "1e2.5", "1E99", " "})
-        EXPECT_THROW(number.Set(text), std::invalid_argument) << text;
+        EXPECT_THROW(number.Set(text), Engine::FormatError) << text;
     EXPECT_TRUE(number == 7);
 }
 
@@ -121,6 +122,13 @@ TEST(Resource, KeepsTheTypeOfItsFirstTypedOperand) {
     EXPECT_TRUE(H(2) - price == Resource(ResourceType::Currency, -3));
     EXPECT_TRUE(10 / price * 1.5f == Resource(ResourceType::Currency, 3));
     EXPECT_TRUE(price != Resource(5) && price >= Resource(5) && price > 4 && H(6) > price && 5 == price);
+}
+
+TEST(Resource, IsStoredFieldForField) {
+    const Resource stored(ResourceType::Permacoin, H(1.0000001f, 40));
+    const std::string text = R"({"m_ResourceType":2,"m_Amount":{"m_value":1.0000001,"m_exponent":40}})";
+    EXPECT_EQ(Engine::ToJson(stored), text);
+    EXPECT_TRUE(Engine::FromJson<Resource>(text) == stored);
 }
 
 } // namespace

@@ -27,6 +27,12 @@ protected:
         if (!Manager::Exists()) s_isInitialized = false;
     }
 
+    /// For a signal that fires only once: whoever subscribes later, while this manager lives, is called at once.
+    void InvokeOnceForAll(Signal<>& signal) {
+        signal.Invoke();
+        signal.ItemAdded.Subscribe({this, [](const Engine::Action& observer) { observer(); }});
+    }
+
     static inline std::atomic<bool> s_isInitialized = false;
 
 private:
