@@ -6,9 +6,22 @@
 #include <cmath>
 
 #include "Engine/Core/Exception.h"
+#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Time/Clock.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Graphic.h"
 
 namespace Engine {
+namespace {
+
+void SetAlpha(const Object& object, float alpha) {
+    if (auto* group = object.Get<CanvasGroup>()) return group->SetAlpha(alpha);
+    if (auto* graphic = object.Get<Graphic>()) return graphic->SetAlpha(alpha);
+    auto& renderer = object.Require<WorldRenderer>();
+    renderer.SetTint(renderer.Tint().WithAlpha(alpha));
+}
+
+} // namespace
 
 ENGINE_BEHAVIOUR(Animator);
 
@@ -29,7 +42,7 @@ void AnimationTrack::Apply(float time) const {
         case AnimatedProperty::Scale: return transform.SetLocalScale(value);
         case AnimatedProperty::ScaleX: return transform.SetLocalScale({value, transform.LocalScale().y});
         case AnimatedProperty::ScaleY: return transform.SetLocalScale({transform.LocalScale().x, value});
-        case AnimatedProperty::Alpha: return;
+        case AnimatedProperty::Alpha: return SetAlpha(*Target, value);
         case AnimatedProperty::Active: return Target->SetActive(value > 0.5f);
     }
 }

@@ -1,0 +1,134 @@
+#include <numeric>
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Audio/Mixer.h"
+#include "Scripts/Game/Sound/SoundManager.h"
+#include "Tests/Support/EngineTest.h"
+
+using namespace Velmora::Games::Tidelorn;
+using namespace Velmora::Games::Tidelorn::Game;
+using Engine::Audio;
+
+namespace {
+
+float Peak(const std::vector<float>& signal) {
+    return std::accumulate(signal.begin(), signal.end(), 0.0f,
+                           [](float peak, float sample) { return std::max(peak, std::abs(sample)); });
+}
+
+/// The game's real sound table and clips, without the music that would play over everything.
+struct Sound : EngineTest {
+    Sound() {
+        Audio::OpenCapture();
+        RunFrames();
+        Silence();
+    }
+
+    void TearDown() override {
+        for (const char* bus : {"bus:/SFX", "bus:/Music"}) Audio::SetBusVolume(bus, 1);
+        Audio::SetParameter("GameMode", 0);
+        EngineTest::TearDown();
+    }
+
+    void Silence() {
+        while (!Manager.SoundInstances().empty()) Manager.Stop(Manager.SoundInstances().begin()->first.first);
+        Audio::Capture(5);
+    }
+
+    void Start(SoundName name) {
+        GetSoundType(name) == SoundType::Loop ? Manager.Play(name) : Manager.PlayOneShot(name);
+    }
+
+    std::vector<float> Hear(SoundName name) {
+        Start(name);
+        const std::vector<float> signal = Audio::Capture(3);
+        Silence();
+        return signal;
+    }
+
+    SoundManager& Manager = Engine::Template("Sound/Sound").Instantiate<SoundManager>();
+};
+
+TEST_F(Sound, EachIsItsOwnPlaysOnItsBusAloneAndDoesNotClip) {
+    std::set<std::vector<float>> heard;
+    for (const SoundName name : Engine::EnumValues<SoundName>()) {
+        SCOPED_TRACE(Engine::NameOf(name));
+        const bool isMusic = name >= SoundName::MusicManager;
+        Audio::SetBusVolume("bus:/Music", isMusic);
+        Audio::SetBusVolume("bus:/SFX", !isMusic);
+        const std::vector<float> signal = Hear(name);
+        EXPECT_GT(Peak(signal), 0.03f);
+        EXPECT_LT(Peak(signal), 0.5f);
+        heard.insert(signal);
+
+        Audio::SetBusVolume("bus:/Music", !isMusic);
+        Audio::SetBusVolume("bus:/SFX", isMusic);
+        EXPECT_EQ(Peak(Hear(name)), 0.0f);
+    }
+    EXPECT_EQ(heard.size(), 31u);
+    EXPECT_THAT(Warnings, testing::IsEmpty());
+}
+
+TEST_F(Sound, EverythingAtOnceStillDoesNotClip) {
+    for (int round = 0; round < 4; ++round) {
+        for (const SoundName name : Engine::EnumValues<SoundName>()) Start(name);
+    }
+    const float peak = Peak(Audio::Capture(3));
+    EXPECT_GT(peak, 0.9f);
+    EXPECT_LT(peak, 1.0f);
+}
+
+TEST_F(Sound, NoClipClicksWhereItsEndMeetsItsStart) {
+    const std::vector<std::string> paths = Engine::Assets::List("Sounds", ".wav");
+    ASSERT_EQ(paths.size(), 35u);
+    for (const std::string& path : paths) {
+        std::vector<std::int16_t> samples = Engine::AudioClip::Load(Engine::Assets::Locate(path)).Samples;
+        constexpr int SEAM = 400;
+        std::ranges::rotate(samples, samples.end() - SEAM);
+        // A click is a sharper bend in the wave than any near it.
+        const auto bend = [&](int i) { return std::abs(samples[i - 2] - 2 * samples[i] + samples[i + 2]); };
+        int nearby = 0;
+        for (int i = 2; i < 2 * SEAM; ++i) {
+            if (std::abs(i - SEAM) > 3) nearby = std::max(nearby, bend(i));
+        }
+        for (const int i : {SEAM, SEAM + 1}) EXPECT_LE(bend(i), nearby + 2) << path;
+    }
+}
+
+TEST_F(Sound, ALoopRunsOnceOutlastsItsClipAndFadesWhenStopped) {
+    const std::vector<float> once = Hear(SoundName::SFX_ShootingStarIdle);
+    Manager.Play(SoundName::SFX_ShootingStarIdle);
+    Manager.Play(SoundName::SFX_ShootingStarIdle);
+    EXPECT_TRUE(Audio::Capture(3) == once);
+    Audio::Capture(10);
+    EXPECT_TRUE(Manager.GetIsPlaying(SoundName::SFX_ShootingStarIdle));
+
+    Manager.Stop(SoundName::SFX_ShootingStarIdle);
+    EXPECT_FALSE(Manager.GetIsPlaying(SoundName::SFX_ShootingStarIdle));
+    EXPECT_GT(Peak(Audio::Capture(0.4)), 0.01f);
+    EXPECT_EQ(Peak(Audio::Capture(1)), 0.0f);
+}
+
+TEST_F(Sound, RunningMusicCrossesOverToThatOfTheNewMode) {
+    Manager.SetGlobalParameter(ORM::GameMode::Event);
+    const std::vector<float> event = Hear(SoundName::MusicManager);
+    Manager.SetGlobalParameter(ORM::GameMode::Default);
+    EXPECT_FALSE(Hear(SoundName::MusicManager) == event);
+
+    Manager.Play(SoundName::MusicManager);
+    Audio::Capture(5);
+    Manager.SetGlobalParameter(ORM::GameMode::Event);
+    const std::vector<float> crossing = Audio::Capture(3);
+    EXPECT_NE(crossing.front(), 0.0f);
+    EXPECT_TRUE(std::equal(event.end() - 20'000, event.end(), crossing.end() - 20'000));
+}
+
+TEST_F(Sound, TheWrongKindOfCallWarnsAndPlaysNothing) {
+    Manager.PlayOneShot(SoundName::MusicManager);
+    Manager.Play(SoundName::SFX_Boost);
+    EXPECT_THAT(Warnings, testing::ElementsAre("Sound MusicManager is not a one shot sound.",
+                                               "Sound SFX_Boost is not a loop sound."));
+    EXPECT_EQ(Peak(Audio::Capture(1)), 0.0f);
+}
+
+} // namespace
