@@ -70,11 +70,6 @@ HugeNumber HugeNumber::Normalized(float value, int exponent) {
     return result;
 }
 
-void HugeNumber::Describe(Engine::Fields<HugeNumber>& fields) {
-    fields.Add("m_value", &HugeNumber::m_value);
-    fields.Add("m_exponent", &HugeNumber::m_exponent);
-}
-
 void HugeNumber::SetValue(float value) {
     if (value >= 10) throw Engine::OutOfRangeError("Value of HugeNumber has to be smaller than 10");
     m_value = value;
