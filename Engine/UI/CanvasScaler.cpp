@@ -11,6 +11,7 @@ void CanvasScaler::Describe(Fields<CanvasScaler>& fields) {
     fields.Add("m_ScalesWithScreen", &CanvasScaler::m_ScalesWithScreen);
     fields.Add("m_ReferenceResolution", &CanvasScaler::m_ReferenceResolution);
     fields.Add("m_MatchHeight", &CanvasScaler::m_MatchHeight);
+    fields.Add("m_FitsInside", &CanvasScaler::m_FitsInside);
 }
 
 void CanvasScaler::SetReferenceResolution(Vec2 resolution) {
@@ -21,6 +22,7 @@ void CanvasScaler::SetReferenceResolution(Vec2 resolution) {
 float CanvasScaler::ScaleFactor() const {
     if (!m_ScalesWithScreen) return 1.0f;
     const Vec2 ratio = Screen::Size() / m_ReferenceResolution;
+    if (m_FitsInside) return std::min(ratio.x, ratio.y);
     return std::pow(ratio.x, 1.0f - m_MatchHeight) * std::pow(ratio.y, m_MatchHeight);
 }
 

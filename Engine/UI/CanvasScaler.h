@@ -21,6 +21,8 @@ private:
     Vec2 m_ReferenceResolution{1170.0f, 540.0f};
     /// 0 matches the reference's width and 1 its height.
     float m_MatchHeight = 0.0f;
+    /// Instead matches whichever side keeps all of the reference on the screen.
+    bool m_FitsInside = false;
 };
 
 } // namespace Engine

@@ -1,6 +1,9 @@
 #include "Platform/Adverts/AdvertCard.h"
 
 #include "Engine/Scene/Template.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextElement.h"
 
 namespace Platform {
 
@@ -10,11 +13,17 @@ ENGINE_BEHAVIOUR(AdvertCard);
 
 void AdvertCard::Describe(Fields<AdvertCard>& fields) {
     fields.Add("m_Progress", &AdvertCard::m_Progress);
-    fields.Action("Close", &AdvertCard::Close);
+    fields.Add("m_SecondsLeft", &AdvertCard::m_SecondsLeft);
+    fields.Add("m_CloseButton", &AdvertCard::m_CloseButton);
 }
 
 Ref<AdvertCard> AdvertCard::Open() { return &Template("Platform/AdvertCard").Instantiate<AdvertCard>(); }
 
-void AdvertCard::ShowProgress(float seconds, float length) { m_Progress->SetAnchors({0, 0}, {seconds / length, 1}); }
+void AdvertCard::OnCreate() { m_CloseButton->OnClick.Subscribe({this, &AdvertCard::Close}); }
+
+void AdvertCard::ShowProgress(float seconds, float length) {
+    m_Progress->SetFill(seconds / length);
+    m_SecondsLeft->SetText(fmt::format("{:.0f}", std::ceil(length - seconds)));
+}
 
 } // namespace Platform

@@ -2,6 +2,12 @@
 
 #include "Engine/Scene/Behaviour.h"
 
+namespace Engine {
+class Button;
+class Image;
+class TextElement;
+} // namespace Engine
+
 namespace Platform {
 
 /// The full-screen card that plays in place of a video.
@@ -15,7 +21,11 @@ public:
     void Close() { GetObject().Destroy(); }
 
 private:
-    Engine::Ref<Engine::Transform> m_Progress;
+    void OnCreate() override;
+
+    Engine::Ref<Engine::Button> m_CloseButton;
+    Engine::Ref<Engine::Image> m_Progress;
+    Engine::Ref<Engine::TextElement> m_SecondsLeft;
 };
 
 } // namespace Platform

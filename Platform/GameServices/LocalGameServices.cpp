@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Storage/Configuration.h"
+#include "Platform/GameServices/AchievementsCard.h"
 #include "Platform/SecretFile.h"
 #include "Support/Files.h"
 #include "Support/StorageError.h"
@@ -44,7 +45,7 @@ Task<std::vector<AchievementRecord>> LocalGameServices::LoadAchievements() {
     co_return Records();
 }
 
-void LocalGameServices::ShowAchievements() {}
+void LocalGameServices::ShowAchievements() { AchievementsCard::Open(DisplayName(), Records()); }
 
 std::string LocalGameServices::Id() const {
     return IsAuthenticated() ? Backend::Secrets::Hash("id:" + m_secret).substr(0, 16) : "";

@@ -1,6 +1,7 @@
 #include "Scripts/Core/Initialization/LoadItem.h"
 
 #include "Engine/Core/Log.h"
+#include "Scripts/Core/Initialization/Loader.h"
 
 #include <algorithm>
 
@@ -32,6 +33,7 @@ bool LoadItem::IsMissing(const std::string& key) const {
 
 void LoadItem::Report() const {
     if (IsComplete()) Engine::Log::Info("Loaded: {}", m_name);
+    if (Loader::Exists()) Loader::Instance()->UpdateProgress(*this);
 }
 
 } // namespace Velmora::Games::Tidelorn::Core
