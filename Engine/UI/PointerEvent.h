@@ -25,6 +25,8 @@ class IPointerClickHandler : public virtual IPointerHandler {
 public:
     /// Pressed and released here, without a drag.
     virtual void OnPointerClick(const PointerEvent& event) = 0;
+    /// False for a control that is shown as disabled. It still gets its clicks, to ignore or to answer as it sees fit.
+    virtual bool IsClickable() const { return true; }
 };
 
 class IDragHandler : public virtual IPointerHandler {
