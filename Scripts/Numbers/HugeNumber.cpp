@@ -12,7 +12,6 @@
 #include <limits>
 #include <utility>
 #include "Engine/Core/Strings.h"
-#include "Engine/Data/Fields.h"
 
 namespace Velmora::Games::Tidelorn::Numbers {
 

@@ -16,7 +16,7 @@ const Row* FindRow(const std::vector<Row>& rows, const Key& key, Projection keyO
 /// The row, or an all-zero one in place of none.
 template <class Row>
 const Row& OrZeroRow(const Row* row) {
-    static const Row zero;
+    static const Row zero{};
     return row ? *row : zero;
 }
 

@@ -69,4 +69,24 @@ ENGINE_ENUM(ConditionType, None, Creature, CreatureCount, CreatureMaxCount, Upgr
             Unlocked_Boost, Unlocked_SmallTimeskip, Unlocked_Loginbonus, Unlocked_Shop, Unlocked_Event, Event_Name,
             Never);
 
+constexpr bool IsUnlockCondition(ConditionType type) {
+    return type >= ConditionType::Unlocked_Automation && type <= ConditionType::Unlocked_Event;
+}
+
+enum class ConditionValueType { Int, HugeNumber, Bool, EventName };
+
+/// The kind of target that an editor shows for a type of condition.
+constexpr ConditionValueType GetValueType(ConditionType type) {
+    switch (type) {
+        case ConditionType::Resource_Energy:
+        case ConditionType::Resource_Permacoin:
+        case ConditionType::Resource_Size:
+        case ConditionType::Stats_TotalEnergy:
+        case ConditionType::Stats_TotalPermacoin: return ConditionValueType::HugeNumber;
+        case ConditionType::Event_Name: return ConditionValueType::EventName;
+        case ConditionType::Never: return ConditionValueType::Bool;
+        default: return IsUnlockCondition(type) ? ConditionValueType::Bool : ConditionValueType::Int;
+    }
+}
+
 } // namespace Velmora::Games::Tidelorn::Core

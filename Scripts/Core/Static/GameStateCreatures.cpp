@@ -1,6 +1,8 @@
 #include "Scripts/Core/Static/GameStateCreatures.h"
 
 #include "Engine/Math/Saturate.h"
+#include "Scripts/Core/Definitions/CreatureDefinition.h"
+#include "Scripts/Core/Definitions/DefinitionStore.h"
 #include "Scripts/Core/Static/GameState.h"
 
 #include <algorithm>
@@ -32,10 +34,17 @@ auto ForEveryEvent(Get get) {
     return byEvent;
 }
 
+/// A save from a later version may hold a species that this one lacks. It stays saved, but takes no part in the game.
+bool IsUnknownSpecies(const Creature& creature) {
+    DefinitionStore* store = DefinitionStore::Instance();
+    const auto definition = store && store->IsLoaded() ? store->GetDefinition<CreatureDefinition>() : nullptr;
+    return definition && !definition->Find(creature.Id());
+}
+
 void Rebuild(EventName event) {
     View view;
     for (const auto& creature : GameState::Creatures().Items()) {
-        if (!GameStateCreatures::IsEventCreature(*creature, event)) continue;
+        if (!GameStateCreatures::IsEventCreature(*creature, event) || IsUnknownSpecies(*creature)) continue;
         if (creature->IsAlive()) view.alive.push_back(creature);
         if (creature->IsUnlocked()) view.unlocked.push_back(creature);
     }

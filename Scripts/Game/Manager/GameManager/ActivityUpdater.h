@@ -5,7 +5,7 @@
 
 namespace Velmora::Games::Tidelorn::Core {
 
-struct PauseChangeArgs;
+class PauseChangeArgs;
 
 } // namespace Velmora::Games::Tidelorn::Core
 

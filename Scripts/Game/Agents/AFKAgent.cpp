@@ -1,0 +1,111 @@
+#include "Scripts/Game/Agents/AFKAgent.h"
+
+#include "Engine/Async/Waits.h"
+#include "Scripts/Core/Definitions/DefinitionStore.h"
+#include "Scripts/Core/Definitions/PriceDefinition.h"
+#include "Scripts/Core/Static/GameState.h"
+#include "Scripts/Core/Static/GameStateEvents.h"
+#include "Scripts/Core/Static/TLTime.h"
+#include "Scripts/Game/Manager/AdsManager.h"
+#include "Scripts/Game/Manager/GameManager.h"
+#include "Scripts/Game/Manager/ModifierStore.h"
+#include "Scripts/Game/Manager/ResourceManager.h"
+
+namespace Velmora::Games::Tidelorn::Game {
+
+using namespace Core;
+using namespace std::chrono_literals;
+
+namespace {
+
+Engine::TimeSpan TimeSinceLastOnline() {
+    const Engine::DateTime lastOnline = GameState::Activity().LastOnline();
+    return lastOnline == Engine::DateTime() ? 0s : TLTime::Now() - lastOnline;
+}
+
+} // namespace
+
+AFKAgent::AFKAgent(Engine::TimeSpan timeSpan, Action onAgentInit, Action onAgentChange, Action onCollected,
+                   Action onCollectFailed)
+    : Agent("AFKAgent"), m_TimeSpan(timeSpan) {
+    Start(std::move(onAgentInit), std::move(onAgentChange));
+    OnCollected.Subscribe(std::move(onCollected));
+    OnCollectFailed.Subscribe(std::move(onCollectFailed));
+}
+
+Engine::Task<> AFKAgent::Init() {
+    if (m_TimeSpan == 0s) m_TimeSpan = TimeSinceLastOnline();
+    // The clock may have been set back.
+    if (m_TimeSpan < 0s) m_TimeSpan = 0s;
+
+    const Action update{this, [this] { Update(false); }};
+    m_defaultCreatureAgent.emplace(EventName::None, Action(), update).SetAllowAsync(true);
+    m_eventCreatureAgent.emplace(GameManager::Instance()->EventName(), Action(), update).SetAllowAsync(true);
+    while (!m_defaultCreatureAgent->IsInitialized() || !m_eventCreatureAgent->IsInitialized())
+        co_await Engine::NextFrame();
+
+    const auto prices = co_await DefinitionStore::Require<PriceDefinition>();
+    m_tripleClaimPrice = prices->GetPrice(PriceCurrencyName::CollectTripleReward);
+    Update(false);
+}
+
+void AFKAgent::OnEnable() {
+    Observe(GameStateEvents::OnUpdatedResources, {this, [this] { CheckIfCanAfford(false); }});
+    Observe(GameStateEvents::OnUpdatedVIP, {this, [this] { Update(false); }});
+}
+
+void AFKAgent::OnDisable() {
+    if (m_defaultCreatureAgent) m_defaultCreatureAgent->Dispose();
+    if (m_eventCreatureAgent) m_eventCreatureAgent->Dispose();
+}
+
+bool AFKAgent::IsFree() const { return ModifierStore::Instance()->IsLoginRewardFree(); }
+
+void AFKAgent::Update(bool ignoreUpdates) {
+    if (!m_defaultCreatureAgent || !m_eventCreatureAgent) return;
+
+    const float seconds = std::chrono::duration<float>(m_TimeSpan).count();
+    m_defaultReward = m_defaultCreatureAgent->AfkEnergyPerSecondTotal() * seconds;
+    m_eventReward = m_eventCreatureAgent->AfkEnergyPerSecondTotal() * seconds;
+    CheckIfCanAfford(false);
+    NotifyChange(ignoreUpdates);
+}
+
+void AFKAgent::CheckIfCanAfford(bool /*ignoreUpdates*/) {
+    m_canAffordTriple = m_tripleClaimPrice && GameState::Resources().Currency() >= *m_tripleClaimPrice;
+}
+
+void AFKAgent::Collect() {
+    if (!RefuseUnlessReady()) Pay(1);
+}
+
+void AFKAgent::CollectDouble() {
+    if (RefuseUnlessReady()) return;
+    if (IsFree()) return Pay(2);
+}
+
+void AFKAgent::CollectTriple() {
+    if (RefuseUnlessReady()) return;
+    if (m_tripleClaimPrice && ResourceManager::Instance()->RemoveCurrency(*m_tripleClaimPrice))
+        Pay(3);
+    else
+        OnCollectFailed.Invoke();
+}
+
+bool AFKAgent::RefuseUnlessReady() {
+    if (IsInitialized()) return false;
+    OnCollectFailed.Invoke();
+    return true;
+}
+
+void AFKAgent::Pay(int times) {
+    ResourceManager::Instance()->AddEnergy(m_defaultReward * times, ORM::GameMode::Default);
+    ResourceManager::Instance()->AddEnergy(m_eventReward * times, ORM::GameMode::Event);
+
+    // Stored together, so that a game killed now neither pays the absence again nor forgets the payment.
+    GameState::Activity().SetLastOnline(TLTime::Now());
+    GameState::Resources().Save(true);
+    OnCollected.Invoke();
+}
+
+} // namespace Velmora::Games::Tidelorn::Game

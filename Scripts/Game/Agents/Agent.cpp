@@ -1,0 +1,39 @@
+#include "Scripts/Game/Agents/Agent.h"
+
+#include "Engine/Async/Waits.h"
+#include "Engine/Core/Log.h"
+
+namespace Velmora::Games::Tidelorn::Game {
+
+void Agent::Start(Action onInit, Action onChange) {
+    OnEnable();
+    OnInit.Subscribe(std::move(onInit));
+    OnChange.Subscribe(std::move(onChange));
+
+    if (InitSync())
+        FinishInit();
+    else
+        RunInit();
+}
+
+Engine::Task<> Agent::RunInit() {
+    try {
+        co_await Init();
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Failed to initialize {}: {}", m_name, error.what());
+    }
+    co_await Engine::NextFrame();
+    FinishInit();
+}
+
+void Agent::FinishInit() {
+    m_isInitialized = true;
+    OnInit.Invoke();
+}
+
+void Agent::Dispose() {
+    OnDisable();
+    for (const auto& unsubscribe : std::exchange(m_unsubscribers, {})) unsubscribe();
+}
+
+} // namespace Velmora::Games::Tidelorn::Game
