@@ -11,3 +11,10 @@ foreach(layer Support Engine Backend Platform Numbers ORM Core Game)
 endforeach()
 
 add_test(NAME Layers.IncludeOnlyDownwards COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/check_layers.py")
+
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_LIST_DIR}/Play" "Tests/Play/*.play")
+foreach(script IN LISTS scripts)
+  string(REGEX REPLACE "\\.play$" "" name "${script}")
+  add_test(NAME "Play.${name}" COMMAND "${CMAKE_CURRENT_LIST_DIR}/Play/run" $<TARGET_FILE:tidelorn-play>
+    "${CMAKE_BINARY_DIR}/play/${name}" "${CMAKE_CURRENT_LIST_DIR}/Play/${script}")
+endforeach()

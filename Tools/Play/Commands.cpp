@@ -1,0 +1,166 @@
+#include "Tools/Play/Commands.h"
+
+#include <malloc.h>
+
+#include <fmt/format.h>
+
+#include "Engine/Scene/Scene.h"
+#include "Engine/Storage/Configuration.h"
+#include "Platform/Adverts/HouseAdverts.h"
+#include "Tools/Play/SavedGame.h"
+#include "Tools/Play/Sight.h"
+
+namespace Play {
+namespace {
+
+using Engine::Vec2;
+
+template <class T, size_t Count>
+T Choose(const std::pair<std::string_view, T> (&choices)[Count], std::string_view name) {
+    std::string names;
+    for (const auto& [known, choice] : choices) {
+        if (known == name) return choice;
+        names += fmt::format(" {}", known);
+    }
+    throw Engine::ArgumentError(fmt::format("'{}' is none of{}", name, names));
+}
+
+/// `X Y` from the top left, or a target.
+Vec2 ReadPoint(Words& words) {
+    if (!words.IsNumberNext()) return Sight().PointOf(words.Next());
+    const auto x = static_cast<float>(words.Number());
+    return Engine::Screen::FlipY({x, static_cast<float>(words.Number())});
+}
+
+} // namespace
+
+Json Commands::Run(std::string_view line) {
+    static constexpr std::pair<std::string_view, void (Commands::*)(Words&)> COMMANDS[] = {
+        {"start", &Commands::Start},         {"wait", &Commands::Wait},     {"tap", &Commands::Tap},
+        {"doubletap", &Commands::DoubleTap}, {"drag", &Commands::Drag},     {"wheel", &Commands::Wheel},
+        {"type", &Commands::Type},           {"key", &Commands::PressKey},  {"away", &Commands::Away},
+        {"advert", &Commands::Advert},       {"set", &Commands::Set},       {"call", &Commands::Call},
+        {"state", &Commands::State},         {"look", &Commands::Look},     {"shot", &Commands::Shot},
+        {"monkey", &Commands::RunMonkey},    {"census", &Commands::Census}, {"remember", &Commands::Remember},
+        {"expect", &Commands::Expect},       {"until", &Commands::Until},
+    };
+    m_reply = {{"ok", true}};
+    Words words(line);
+    const auto command = Choose(COMMANDS, words.Next());
+    (this->*command)(words);
+    words.ExpectEnd();
+    return m_reply;
+}
+
+void Commands::Start(Words&) {
+    Words loaded("log Loader: Load Complete");
+    Until(loaded);
+    m_player.Wait(1);
+}
+
+void Commands::Wait(Words& words) { m_player.Wait(words.Number()); }
+
+void Commands::Tap(Words& words) { m_player.Tap(ReadPoint(words)); }
+
+void Commands::DoubleTap(Words& words) {
+    const Vec2 point = ReadPoint(words);
+    m_player.Tap(point);
+    m_player.Tap(point);
+}
+
+void Commands::Drag(Words& words) {
+    const Vec2 from = ReadPoint(words);
+    const Vec2 to = ReadPoint(words);
+    m_player.Drag(from, to, words.Number());
+}
+
+void Commands::Wheel(Words& words) {
+    const Vec2 point = ReadPoint(words);
+    m_player.Send(Engine::WheelInput{point, static_cast<float>(words.Number())});
+}
+
+void Commands::Type(Words& words) {
+    if (!Engine::Input::IsTyping()) throw Engine::InvalidOperationError("no input field has the focus");
+    m_player.Send(Engine::TextInput{std::string(words.Rest())});
+}
+
+void Commands::PressKey(Words& words) {
+    using enum Engine::Key;
+    static constexpr std::pair<std::string_view, Engine::Key> KEYS[] = {
+        {"Backspace", Backspace}, {"Delete", Delete}, {"Enter", Enter}, {"Escape", Escape},
+        {"Left", Left},           {"Right", Right},   {"Home", Home},   {"End", End}};
+    const Engine::Key key = Choose(KEYS, words.Next());
+    for (double times = words.IsEmpty() ? 1 : words.Number(); times > 0; --times) {
+        Engine::Input::Push(Engine::KeyInput{key, true});
+        m_player.Send(Engine::KeyInput{key, false});
+    }
+}
+
+void Commands::Away(Words& words) { m_player.Away(words.Number()); }
+
+void Commands::Advert(Words& words) {
+    using enum Platform::AdvertOutcome;
+    static constexpr std::pair<std::string_view, Platform::AdvertOutcome> OUTCOMES[] = {
+        {"reward", Reward}, {"close", Close}, {"fail", Fail}, {"none", None}};
+    Platform::HouseAdverts::SetOutcome(Choose(OUTCOMES, words.Next()));
+}
+
+void Commands::Set(Words& words) {
+    const std::string_view name = words.Next();
+    Engine::Configuration::Set(name, std::string(words.IsEmpty() ? "" : words.Rest()));
+}
+
+void Commands::Call(Words& words) {
+    const std::string_view name = words.Next();
+    for (Engine::Behaviour* behaviour : Engine::Scene::FindAll<Engine::Behaviour>()) {
+        const Engine::BehaviourType* type = behaviour->GetBehaviourType();
+        if (!type || !name.starts_with(fmt::format("{}.", type->Name))) continue;
+        if (const auto* action = type->GetFields().FindAction(name.substr(type->Name.size() + 1))) {
+            action->Call(Engine::BehaviourType::AddressOf(*behaviour), {});
+            return m_player.Frame();
+        }
+    }
+    throw Engine::ArgumentError(fmt::format("no live behaviour has the action {}", name));
+}
+
+void Commands::State(Words& words) { m_reply["value"] = SavedGame::Read(words.Next()); }
+
+void Commands::Look(Words&) {
+    m_reply.update(Sight().ToJson());
+    m_reply["errors"] = std::exchange(m_player.Errors, {});
+}
+
+void Commands::Shot(Words& words) { m_reply["drawCalls"] = m_player.Shot(words.Rest()); }
+
+void Commands::RunMonkey(Words& words) {
+    for (double count = words.Number(); count > 0; --count) m_monkey.Act();
+}
+
+void Commands::Census(Words&) {
+    const auto heap = mallinfo2();
+    m_reply["objects"] = Engine::Scene::ObjectCount();
+    m_reply["heapBytes"] = heap.uordblks + heap.hblkhd;
+}
+
+void Commands::Remember(Words& words) {
+    const std::string name(words.Next());
+    m_reply["value"] = Remembered()[name] = SavedGame::Read(words.Next());
+}
+
+void Commands::Expect(Words& words) {
+    const std::string_view expectation = words.Rest();
+    const Expectations::Finding finding = m_expectations.Test(Words(expectation));
+    if (!finding.Holds) throw Engine::Exception(fmt::format("expected {}, but found {}", expectation, finding.Seen));
+}
+
+void Commands::Until(Words& words) {
+    constexpr double DEFAULT_SECONDS = 30;
+    constexpr double INTERVAL = 0.1;
+    for (double left = words.IsNumberNext() ? words.Number() : DEFAULT_SECONDS; left > 0; left -= INTERVAL) {
+        if (m_expectations.Test(words).Holds) return static_cast<void>(words.Rest());
+        m_player.Wait(INTERVAL);
+    }
+    Expect(words);
+}
+
+} // namespace Play

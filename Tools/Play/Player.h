@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Input/Input.h"
+#include "Platform/Services.h"
+#include "Tools/Play/Options.h"
+
+namespace Play {
+
+/// The running game, and the finger and the patience of someone who plays it. Positions are the engine's pixels.
+class Player : public Engine::Owner {
+public:
+    static constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+    explicit Player(const Options& options);
+    ~Player() override { Quit(); }
+
+    /// Throws once the game has quit.
+    void Frame();
+    void Wait(double seconds);
+    void Tap(Engine::Vec2 point);
+    void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds);
+    void Send(Engine::InputEvent event);
+    void Away(double seconds);
+    /// Gives the number of draw calls.
+    int Shot(const std::filesystem::path& file);
+
+    /// As closing the window does.
+    void Quit();
+    bool HasQuit() const { return m_hasQuit; }
+
+    /// Logged, and not yet taken by a command.
+    std::vector<std::string> Errors;
+    /// The other entries, and the addresses that were opened.
+    std::vector<std::string> Messages;
+
+private:
+    void Note(const std::string& message, const std::string& stackTrace, Engine::LogType type);
+
+    Platform::Services m_services;
+    Engine::Application m_application;
+    bool m_hasQuit = false;
+};
+
+} // namespace Play

@@ -1,0 +1,104 @@
+#include <fstream>
+#include <iostream>
+
+#include <fmt/format.h>
+
+#include "Engine/Core/Exception.h"
+#include "Engine/Storage/Configuration.h"
+#include "Engine/Time/Clock.h"
+#include "Support/Files.h"
+#include "Tools/Play/Commands.h"
+#include "Tools/Play/Relaunch.h"
+#include "Tools/Play/SavedGame.h"
+
+namespace Play {
+namespace {
+
+void Say(const Json& reply) {
+    std::cout << reply.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+}
+
+void Prepare(const Options& options, const std::optional<Relaunch>& earlier) {
+    Engine::Clock::UseStepped(earlier ? earlier->Now : options.Now);
+    for (const auto& [name, value] : options.Settings) Engine::Configuration::Set(name, value);
+    if (!earlier) {
+        if (!options.Files.empty()) std::filesystem::create_directories(options.DataFolder);
+        for (const auto& [name, contents] : options.Files) Support::Files::Write(options.DataFolder / name, contents);
+        if (options.Save) SavedGame::Plant(options.DataFolder, *options.Save);
+    }
+    Engine::Random::Seed(options.Seed + (earlier ? earlier->LinesDone : 0));
+}
+
+/// One game, from its launch to the end of the commands or to the next launch.
+class Launch {
+public:
+    Launch(const Options& options, char** arguments, const std::optional<Relaunch>& earlier)
+        : m_options(options), m_arguments(arguments), m_player(options), m_commands(m_player, options.Seed) {
+        if (!earlier) return;
+        m_commands.Remembered() = earlier->Remembered;
+        m_linesDone = earlier->LinesDone;
+    }
+
+    /// False if a script has failed.
+    bool Run(std::istream& input) {
+        std::string line;
+        for (size_t number = 1; std::getline(input, line); ++number) {
+            const Words words(line);
+            if (number <= m_linesDone || words.IsEmpty() || line.starts_with('#') || line.starts_with('@')) continue;
+            m_linesDone = number;
+            try {
+                Say(Carry(line));
+            } catch (const std::exception& error) {
+                Say({{"ok", false}, {"error", error.what()}, {"line", number}});
+                if (!m_options.Script.empty()) return false;
+            }
+        }
+        m_player.Quit();
+        RefuseErrors();
+        return true;
+    }
+
+private:
+    Json Carry(std::string_view line) {
+        Words words(line);
+        const bool isKill = words.Accept("kill");
+        if (!isKill && !words.Accept("restart")) return m_commands.Run(line);
+
+        if (m_options.Script.empty()) throw Engine::InvalidOperationError("only a script can start the game anew");
+        const Engine::TimeSpan absence = Engine::FromSeconds(words.IsEmpty() ? 0 : words.Number());
+        if (!isKill) m_player.Quit();
+        RefuseErrors();
+        Say({{"ok", true}});
+        Relaunch{m_linesDone, Engine::Clock::UtcNow() + absence, m_commands.Remembered()}.Execute(m_arguments);
+    }
+
+    void RefuseErrors() const {
+        if (!m_options.IsStrict || m_player.Errors.empty()) return;
+        throw Engine::Exception(fmt::format("errors were logged: {}", fmt::join(m_player.Errors, " | ")));
+    }
+
+    const Options& m_options;
+    char** m_arguments;
+    Player m_player;
+    Commands m_commands;
+    size_t m_linesDone = 0;
+};
+
+} // namespace
+} // namespace Play
+
+int main(int count, char** arguments) {
+    using namespace Play;
+    std::optional<Options> options;
+    try {
+        options = Options::Parse(std::span(arguments, count).subspan(1));
+        const std::optional<Relaunch> earlier = Relaunch::Inherited();
+        Prepare(*options, earlier);
+        std::ifstream script(options->Script);
+        Launch launch(*options, arguments, earlier);
+        return launch.Run(options->Script.empty() ? std::cin : script) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tidelorn-play: {}\n{}", error.what(), options ? "" : Options::USAGE);
+        return options ? EXIT_FAILURE : 2;
+    }
+}
