@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/UI/Image.h"
+#include "Scripts/Game/Models/OpenableModel.h"
+
+namespace Velmora::Games::Tidelorn::Game {
+
+/// A chest that rattles until it is opened, swells, and bursts open in a flash.
+class ChestOpening final : public OpenableModel {
+public:
+    static constexpr float OPEN_DURATION = 1.25f;
+
+    static void Describe(Engine::Fields<ChestOpening>& fields);
+
+    float OpenDuration() const override { return OPEN_DURATION; }
+
+private:
+    void OnDisable() override;
+    void PlayIdle() override;
+    void PlayOpening() override;
+    void Swell(Engine::Transform& half);
+    void Flash();
+    void Shine();
+    void ShowTreasure();
+
+    Engine::Ref<Engine::Image> m_ChestTop;
+    Engine::Ref<Engine::Image> m_ChestBottom;
+    Engine::Ref<Engine::Image> m_ChestClosedGlow;
+    Engine::Ref<Engine::Image> m_ChestGlow;
+    Engine::Ref<Engine::Image> m_ChestOpen;
+    Engine::Ref<Engine::Image> m_ChestFlash;
+    float shakeDuration = 0.5f;
+    Engine::Vec2 shakeStrength{10.0f};
+    int shakeVibrato = 10;
+    float shakeRandomness = 90.0f;
+    float glowFadeDuration = 0.5f;
+    float bounceStrengthClosed = 1.2f;
+    float bounceDurationClosed = 0.5f;
+    Engine::Ref<Engine::Object> m_particle;
+    Engine::Ref<Engine::Object> m_glow;
+    Engine::Ref<Engine::Object> m_glow2;
+};
+
+} // namespace Velmora::Games::Tidelorn::Game
