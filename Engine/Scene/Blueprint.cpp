@@ -126,6 +126,13 @@ void Blueprint::Define(std::string_view name, std::string_view xml) {
     Immortal<Library>().Loaded.insert_or_assign(std::string(name), FromFile(Node::ParseXml(xml, PathOf(name))));
 }
 
+std::string_view Blueprint::NameOf(const Object& prototype) {
+    for (const auto& [name, blueprint] : Immortal<Library>().Loaded) {
+        if (blueprint.m_prototype.get() == &prototype) return name;
+    }
+    throw ArgumentError(prototype.Name() + " is no template's prototype.");
+}
+
 Object& Blueprint::Instantiate(Object* parent, bool mayBeActive) const {
     std::unique_ptr<Object> object = Builder().Build(*this);
     if (!mayBeActive) object->SetActive(false);

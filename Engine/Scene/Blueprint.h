@@ -15,6 +15,7 @@ public:
     static bool Exists(std::string_view name);
     static Blueprint& Get(std::string_view name);
     static void Define(std::string_view name, std::string_view xml);
+    static std::string_view NameOf(const Object& prototype);
 
     Object& Instantiate(Object* parent, bool mayBeActive) const;
     Object& Prototype();

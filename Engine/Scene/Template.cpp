@@ -21,4 +21,6 @@ Object& Template::InstantiateInactive(Object* parent) const {
 
 Object& Template::Prototype() const { return Blueprint::Get(m_name).Prototype(); }
 
+Template Template::Of(const Object& prototype) { return Template(Blueprint::NameOf(prototype)); }
+
 } // namespace Engine

@@ -33,6 +33,8 @@ public:
 
     /// A copy outside the scene that never comes to life: for reading what the template says, such as a row's height.
     Object& Prototype() const;
+    /// The template whose prototype that is. Throws for any other object.
+    static Template Of(const Object& prototype);
 
     explicit operator bool() const { return !m_name.empty(); }
     bool operator==(const Template&) const = default;

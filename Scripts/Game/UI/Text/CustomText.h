@@ -56,7 +56,7 @@ private:
     void OnDisable() override;
 
     void OnFieldsRead();
-    void OnLocaleChanged();
+    void UpdateLanguage();
     void UpdateValues();
     void UpdateText();
     void UpdateFont();
