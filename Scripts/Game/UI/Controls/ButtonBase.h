@@ -31,6 +31,7 @@ public:
 
     void UpdateButtonColor(bool animate);
     void OnPointerClick(const Engine::PointerEvent& event) override;
+    bool IsClickable() const override { return !IsDisabled(); }
 
     UISignal<EventArgs> OnClick;
 

@@ -1,0 +1,55 @@
+#include "Scripts/Game/UI/Theming/BlurController.h"
+
+#include "Scripts/Core/Helpers/ColorHelper.h"
+#include "Scripts/Core/Initialization/Loader.h"
+#include "Scripts/Core/Sections/Settings.h"
+#include "Scripts/Core/Static/GameState.h"
+#include "Scripts/Core/Static/GameStateEvents.h"
+#include "Scripts/Game/Manager/GameManager.h"
+
+namespace Velmora::Games::Tidelorn::Game::UI {
+
+using Core::ColorHelper;
+
+ENGINE_BEHAVIOUR(BlurController);
+
+void BlurController::Describe(Engine::Fields<BlurController>& fields) {
+    fields.Add("m_FallbackImage", &BlurController::m_FallbackImage);
+    fields.Add("m_AllowFallback", &BlurController::m_AllowFallback);
+}
+
+bool BlurController::IsEnergySavingMode() {
+    return Core::GameState::IsInitialized() && Core::GameState::Settings().IsEnergySavingMode();
+}
+
+void BlurController::UpdateImageSource() {
+    if (!GameManager::Exists()) return;
+    if (auto* source = Engine::Scene::Find<Engine::BlurSource>()) m_blurredImage->SetSource(source);
+}
+
+void BlurController::UpdateBackground() {
+    const bool isFallback = !GameManager::Exists() || IsEnergySavingMode();
+    m_FallbackImage->SetEnabled(isFallback);
+    m_blurredImage->SetEnabled(!isFallback);
+    if (m_AllowFallback && Core::Loader::IsLoading()) {
+        m_FallbackImage->SetEnabled(true);
+        m_FallbackImage->SetTint(ColorHelper::FallbackBGColor());
+    }
+    if (!IsEnergySavingMode()) {
+        m_blurredImage->SetTint(ColorHelper::Themed::BGColor());
+    }
+}
+
+void BlurController::OnCreate() { m_blurredImage = &GetObject().Require<Engine::BlurredImage>(); }
+
+void BlurController::OnEnable() {
+    m_subscriptions.Add(Core::GameStateEvents::OnUpdatedSettings, {this, &BlurController::OnUpdatedGameState});
+    m_subscriptions.Add(GameManager::OnGameModeChange, {this, &BlurController::UpdateBackground});
+}
+
+void BlurController::OnUpdatedGameState() {
+    UpdateImageSource();
+    UpdateBackground();
+}
+
+} // namespace Velmora::Games::Tidelorn::Game::UI
