@@ -20,7 +20,7 @@ public:
     static void Describe(Engine::Fields<CreatureModel>& fields);
 
     /// A live model of the same species.
-    CreatureModel& Instantiate(Engine::Object& parent) const { return m_Template.Instantiate<CreatureModel>(&parent); }
+    CreatureModel& Instantiate(Engine::Object& parent) const;
 
     /// For prey its own; for the player, that of the last meal.
     Game::CreatureInfo* CreatureInfo() const { return m_creatureInfo.Get(); }
@@ -43,7 +43,6 @@ private:
 
     Engine::Ref<Engine::Animator> m_animator;
     Engine::Ref<Game::CreatureInfo> m_creatureInfo;
-    Engine::Template m_Template;
     Engine::Ref<Engine::SpriteRenderer> m_spriteRenderer;
     Engine::Ref<Engine::Object> m_MouthRef;
     Engine::Ref<Engine::Object> m_HitboxRef;

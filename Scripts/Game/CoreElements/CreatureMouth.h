@@ -18,12 +18,14 @@ public:
     void OnFoodEnter(Food* food);
     void OnFoodExit(Food*) { m_isColliding = false; }
 
+    /// It eats nothing until the evolution ends.
+    void OnEvolutionStart() { m_isEvolution = true; }
+
     void OnDrawDebugLines(Engine::DebugLines& lines) const override;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnEvolutionStart() { m_isEvolution = true; }
     void OnEvolutionEnd() { m_isEvolution = false; }
 
     bool m_isEvolution = false;

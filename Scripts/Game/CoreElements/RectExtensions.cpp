@@ -5,7 +5,6 @@
 
 namespace Velmora::Games::Tidelorn::Game {
 
-using namespace Core;
 using namespace Engine;
 
 std::array<Rect, 4> RectExtensions::GetIntersections(const Rect& rect, const Rect& cutout) {
