@@ -39,6 +39,10 @@ Application::Application(WindowOptions options) : m_options(std::move(options)) 
 
 Application::~Application() { s_current = nullptr; }
 
+std::string Application::GraphicsDeviceName() {
+    return s_current && s_current->m_device ? s_current->m_device->Name() : "";
+}
+
 void Application::Open() {
     if (!m_window) m_window = std::make_unique<Window>(m_options);
     if (!m_device) m_device = std::make_unique<GraphicsDevice>();

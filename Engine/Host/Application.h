@@ -37,6 +37,8 @@ public:
     static Bitmap CaptureScreen();
     /// Shows a web or mail address in the player's own program for it, unless offscreen. Others are refused.
     static void OpenUrl(const std::string& url);
+    /// Empty while nothing has been drawn.
+    static std::string GraphicsDeviceName();
     /// Ends the run after this frame.
     static void Quit() { s_isQuitting = true; }
     static bool IsQuitting() { return s_isQuitting; }

@@ -39,6 +39,8 @@ GraphicsDevice::~GraphicsDevice() {
     glDeleteVertexArrays(1, &m_vertexArray);
 }
 
+std::string GraphicsDevice::Name() const { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
+
 int GraphicsDevice::Render(const Batcher& frame) {
     if (const glm::ivec2 size{frame.ScreenSize()}; size != std::exchange(m_screenSize, size)) m_blurSteps.clear();
     m_drawCalls = 0;

@@ -20,6 +20,8 @@ public:
     GraphicsDevice();
     ~GraphicsDevice();
 
+    std::string Name() const;
+
     /// Returns the number of draw calls.
     int Render(const Batcher& frame);
     /// The frame last rendered.

@@ -182,6 +182,10 @@ void Tweens::Stop(const Owner& target) {
     for (const auto& tween : All()) tween->IsOver |= tween->Moves(target);
 }
 
+void Tweens::StopAll() {
+    for (const auto& tween : All()) tween->IsOver = true;
+}
+
 bool Tweens::IsTweening(const Owner& target) {
     return std::ranges::any_of(All(), [&](const auto& tween) { return tween->Moves(target); });
 }

@@ -115,6 +115,7 @@ public:
 
     /// Stops every tween of the target where it is.
     static void Stop(const Owner& target);
+    static void StopAll();
     static bool IsTweening(const Owner& target);
 
 private:

@@ -4,6 +4,7 @@
 #include "Scripts/Core/Initialization/ILoadable.h"
 #include "Scripts/Core/Services/API/IAPIService.h"
 #include "Scripts/Game/Manager/Manager.h"
+#include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
 
 namespace Engine {
 class Canvas;
@@ -15,7 +16,9 @@ class PauseChangeArgs;
 
 namespace Velmora::Games::Tidelorn::Game {
 
+namespace UI {
 class ButtonControl;
+}
 
 /// Connects the game to the platform. It asks for consent, signs the player in and loads their game; afterwards it
 /// reports achievements, schedules notifications, asks for a review and saves on a pause.
@@ -57,13 +60,13 @@ private:
     };
 
     void OnCreate() override;
-    void OnEnable() override { Listen(true); }
-    void OnDisable() override { Listen(false); }
+    void OnEnable() override;
+    void OnDisable() override { m_subscriptions.Clear(); }
     void OnStart() override { Start(); }
     void OnFrame() override;
     void OnQuit() override;
 
-    void Listen(bool isListening);
+    void ListenToService();
     Core::IAPIService& Service() const;
 
     Engine::Task<> Start();
@@ -95,10 +98,11 @@ private:
     std::vector<std::unique_ptr<Core::IAPIService>> m_replacedServices;
     std::vector<AchievementProgress> m_achievementUpdateRequested;
     std::optional<bool> m_consentGiven;
+    ORM::Subscriptions m_subscriptions;
     Engine::Timer m_refreshTimer;
     Engine::Ref<Engine::Canvas> m_Canvas;
-    Engine::Ref<ButtonControl> m_SignInLocalyButton;
-    Engine::Ref<ButtonControl> m_RetrySignInButton;
+    Engine::Ref<UI::ButtonControl> m_SignInLocalyButton;
+    Engine::Ref<UI::ButtonControl> m_RetrySignInButton;
 };
 
 } // namespace Velmora::Games::Tidelorn::Game
