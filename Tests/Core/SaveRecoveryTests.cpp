@@ -1,0 +1,161 @@
+#include "Backend/Server.h"
+#include "Engine/Core/Strings.h"
+#include "Engine/Storage/Configuration.h"
+#include "Platform/Services.h"
+#include "Scripts/Core/Services/API/AuthenticationHelper.h"
+#include "Scripts/Core/Services/Save/LocalSaveService.h"
+#include "Scripts/Core/Services/Save/SaveCopies.h"
+#include "Scripts/Core/Static/GameState.h"
+#include "Tests/Common/TemporaryFolder.h"
+#include "Tests/Support/EngineTest.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Velmora::Games::Tidelorn::Core {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Whole runs of the game's storage, against the real backend on loopback.
+class SaveRecovery : public EngineTest {
+protected:
+    void SignIn(const std::filesystem::path& folder) {
+        m_services.emplace(folder);
+        Await(m_services->GameServices->LogInAutomatically());
+        Await(m_services->Backend.SignInWithCode(Await(m_services->GameServices->RequestServerCode(false))));
+        AuthenticationHelper::Update(AuthenticationState::Success);
+    }
+
+    void Start(const std::filesystem::path& folder) {
+        SignIn(folder);
+        Await(GameState::Load());
+    }
+
+    void Stop() {
+        Engine::Runtime::Quit();
+        m_services.reset();
+        GameState::LoadFromJson({});
+    }
+
+    Tests::TemporaryFolder m_folder;
+    std::optional<Platform::Services> m_services;
+};
+
+/// With a backend that outlives the runs, as a real one would.
+class SharedBackend : public SaveRecovery {
+protected:
+    SharedBackend() { SetOnline(true); }
+
+    void SetOnline(bool isOnline) {
+        Engine::Configuration::Set("BACKEND_URL", isOnline ? m_server.Address() : "http://127.0.0.1:1");
+    }
+
+    void MoveToSecondDevice() {
+        Stop();
+        std::filesystem::copy(m_folder.Path() / "account", m_secondFolder.Path());
+        Start(m_secondFolder.Path());
+    }
+
+    Tests::TemporaryFolder m_serverFolder;
+    Tests::TemporaryFolder m_secondFolder;
+    Backend::Server m_server{{.Folder = m_serverFolder.Path()}};
+};
+
+TEST_F(SharedBackend, AnOutageAndARestartLoseNothingAndTheCloudCatchesUp) {
+    Start(m_folder.Path());
+    SetOnline(false);
+    RunFrames(60, 1);
+    GameState::VIP().SetLevel(4);
+    GameState::Resources().SetCurrency(50);
+    Await(GameState::Flush());
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+    Stop();
+
+    SetOnline(true);
+    Start(m_folder.Path());
+    EXPECT_EQ(GameState::VIP().Level(), 4);
+    Await(GameState::Flush());
+
+    MoveToSecondDevice();
+    EXPECT_EQ(GameState::VIP().Level(), 4);
+    EXPECT_EQ(GameState::Resources().Currency(), 50);
+}
+
+TEST_F(SharedBackend, ASecondDeviceKeepsTheWholeGameWhenItsMirrorWins) {
+    Start(m_folder.Path());
+    GameState::VIP().SetLevel(4);
+    Await(GameState::Flush());
+
+    MoveToSecondDevice();
+    RunFrames(60, 1);
+    GameState::Stats().CountEvolution();
+    Stop();
+    Start(m_secondFolder.Path());
+    EXPECT_EQ(GameState::Stats().TotalEvolutions(), 1);
+    EXPECT_EQ(GameState::VIP().Level(), 4);
+}
+
+constexpr const char* VICTIM_FOLDER = "TIDELORN_TEST_VICTIM_FOLDER";
+constexpr int FRAMES_PER_SECOND = 10;
+
+/// Frame n of the victim's game is played n tenths of a second after a fixed time.
+void SetClockToFrame(int frame) { Engine::Clock::UseStepped(Engine::DateTime::FromCivil(2027, 1, 1) + frame * 100ms); }
+
+/// Every frame moves three sections on in step, and writes a byte when it is done.
+void PlayUntilKilled() {
+    for (int frame = GameState::VIP().TotalXp() + 1;; ++frame) {
+        SetClockToFrame(frame);
+        GameState::VIP().SetTotalXp(frame);
+        if (frame % 37 == 0) GameState::Flush();
+        GameState::Stats().SetTotalResets(frame);
+        GameState::Resources().SetEnergySilent(frame);
+        EngineTest::RunFrames(1, 1.0 / FRAMES_PER_SECOND);
+        ASSERT_EQ(write(STDOUT_FILENO, "\a", 1), 1);
+    }
+}
+
+/// Runs the test below in a second process and kills it after about that many frames. Returns how many it finished.
+int PlayAndKill(const std::filesystem::path& folder, int frames) {
+    const std::string command =
+        fmt::format("echo $$; {}='{}' exec '{}' --gtest_filter='*KilledAtAnyMoment*'", VICTIM_FOLDER, folder.string(),
+                    std::filesystem::read_symlink("/proc/self/exe").string());
+    FILE* output = popen(command.c_str(), "r");
+    int victim = 0;
+    int finished = 0;
+    if (!output || std::fscanf(output, "%d", &victim) != 1) throw std::runtime_error("The victim did not start");
+    for (int c; (c = std::fgetc(output)) != EOF;)
+        if (c == '\a' && ++finished == frames) kill(victim, SIGKILL);
+    const int status = pclose(output);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    return finished;
+}
+
+TEST_F(SaveRecovery, AGameKilledAtAnyMomentLoadsWhole) {
+    if (const char* folder = std::getenv(VICTIM_FOLDER)) {
+        Start(folder);
+        return PlayUntilKilled();
+    }
+
+    int loaded = 0;
+    for (int round = 0; round < 15; ++round) {
+        const int played = loaded + PlayAndKill(m_folder.Path(), Engine::Random::Range(1, 120));
+
+        SetClockToFrame(loaded);
+        SignIn(m_folder.Path());
+        const auto mirrored = Engine::FromJson<VIP>(LocalSaveService::LoadKeySync(GameStateOption::VIP));
+        EXPECT_GE(mirrored.TotalXp(), played - FRAMES_PER_SECOND - 2);
+
+        Await(GameState::Load());
+        loaded = GameState::VIP().TotalXp();
+        EXPECT_GE(loaded, played - (SaveCopies::MARGIN_SECONDS + 2) * FRAMES_PER_SECOND);
+        EXPECT_EQ(GameState::Stats().TotalResets(), loaded);
+        EXPECT_EQ(GameState::Resources().Energy().ToInt(), loaded);
+        Stop();
+    }
+    EXPECT_GT(loaded, 0);
+}
+
+} // namespace
+} // namespace Velmora::Games::Tidelorn::Core
