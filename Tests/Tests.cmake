@@ -18,3 +18,4 @@ foreach(script IN LISTS scripts)
   add_test(NAME "Play.${name}" COMMAND "${CMAKE_CURRENT_LIST_DIR}/Play/run" $<TARGET_FILE:tidelorn-play>
     "${CMAKE_BINARY_DIR}/play/${name}" "${CMAKE_CURRENT_LIST_DIR}/Play/${script}")
 endforeach()
+add_test(NAME Content.TablesAreAsGenerated COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/Definitions/generate.py" --check)

@@ -33,7 +33,7 @@ void Agent::FinishInit() {
 
 void Agent::Dispose() {
     OnDisable();
-    for (const auto& unsubscribe : std::exchange(m_unsubscribers, {})) unsubscribe();
+    m_subscriptions.Clear();
 }
 
 } // namespace Velmora::Games::Tidelorn::Game

@@ -2,10 +2,9 @@
 
 #include "Engine/Async/Task.h"
 #include "Scripts/ORM/Framework.h"
+#include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
 
-#include <functional>
 #include <string_view>
-#include <vector>
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -47,8 +46,7 @@ protected:
     /// Subscribes until the agent is disposed of. The signal must outlive the agent, as the static ones do.
     template <class Signal>
     void Observe(Signal& signal, typename Signal::Observer observer) {
-        signal.Subscribe(observer);
-        m_unsubscribers.push_back([&signal, observer] { signal.Unsubscribe(observer); });
+        m_subscriptions.Add(signal, observer);
     }
 
     void NotifyChange(bool ignoreUpdates = false) {
@@ -62,7 +60,7 @@ private:
     std::string_view m_name;
     bool m_isInitialized = false;
     bool m_allowAsync = false;
-    std::vector<std::function<void()>> m_unsubscribers;
+    ORM::Subscriptions m_subscriptions;
 };
 
 } // namespace Velmora::Games::Tidelorn::Game
