@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "Engine/Host/Application.h"
+#include "Engine/Host/BuildInfo.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Scene/Scene.h"
 #include "Platform/Services.h"
@@ -49,7 +50,7 @@ Options ParseOptions(std::span<char*> arguments) {
         } else if (option == "--help") {
             Answer(USAGE);
         } else if (option == "--version") {
-            Answer("tidelorn " TIDELORN_VERSION "\n");
+            Answer(fmt::format("tidelorn {}\n", Engine::BuildInfo::Version()));
         } else {
             Refuse(fmt::format("unknown option {}", option));
         }

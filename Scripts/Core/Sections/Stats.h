@@ -82,6 +82,8 @@ public:
     void CountChest(LootboxType chest);
     void CountCurrencyBundle() { Count(m_TotalCurrencyBundles); }
     void CountEvolution() { Count(m_TotalEvolutions); }
+    void CountFeedbackClick() { Count(m_ActionFeedbackClicks); }
+    void CountSocialClick() { Count(m_ActionSocialClicks); }
     void CountRandomClickable() { Count(m_TotalRandomClickables); }
     void CountSeasonpassClaim() { Count(m_TotalSeasonpassClaims); }
     void CountTimeSkip() { Count(m_TotalTimeSkips); }

@@ -1,8 +1,7 @@
 #include "Scripts/Game/UI/Modals/ModalClose.h"
 
-#include "Scripts/Core/Sections/Stats.h"
-#include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Game/Sound/SoundManager.h"
+#include "Scripts/Game/UI/Helper/ActionClicks.h"
 #include "Scripts/Game/UI/Modals/Modal.h"
 
 namespace Velmora::Games::Tidelorn::Game::UI {
@@ -14,7 +13,7 @@ void ModalClose::Describe(Engine::Fields<ModalClose>& fields) { fields.Add("m_Mo
 void ModalClose::OnPointerClick(const Engine::PointerEvent&) {
     m_Modal->Close();
     PlaySound(SoundName::UI_BasicClick);
-    if (Core::GameState::IsInitialized()) Core::GameState::Stats().CountActionClick();
+    CountActionClick();
 }
 
 } // namespace Velmora::Games::Tidelorn::Game::UI

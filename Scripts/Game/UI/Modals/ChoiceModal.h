@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Scripts/Game/UI/Modals/MessageModal.h"
+
+namespace Velmora::Games::Tidelorn::Game::UI {
+
+class ButtonControl;
+
+/// Asks a question with up to two answers. Closing its frame gives neither.
+class ChoiceModal final : public MessageModal {
+public:
+    static void Describe(Engine::Fields<ChoiceModal>& fields);
+
+    const Engine::LocalizedText& Title() const;
+    void SetTitle(Engine::LocalizedText title);
+    void SetAcceptActionText(Engine::LocalizedText text);
+    void SetDeclineActionText(Engine::LocalizedText text);
+    /// The accept button shows only when there is an action.
+    void SetOnAcceptAction(Engine::Action action);
+    void SetOnDeclineAction(Engine::Action action) { m_onDeclineAction = std::move(action); }
+
+    using MessageModal::Init;
+    void Init(bool showDeclineAction);
+
+private:
+    void OnCreate() override;
+    void Answer(const Engine::Action& action);
+
+    Engine::Action m_onAcceptAction;
+    Engine::Action m_onDeclineAction;
+
+    Engine::Ref<ButtonControl> m_AcceptActionButton;
+    Engine::Ref<ButtonControl> m_DeclineButton;
+};
+
+} // namespace Velmora::Games::Tidelorn::Game::UI

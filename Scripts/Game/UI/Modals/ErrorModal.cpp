@@ -1,0 +1,24 @@
+#include "Scripts/Game/UI/Modals/ErrorModal.h"
+
+#include "Engine/Host/Application.h"
+#include "Scripts/Game/UI/Controls/ButtonControl.h"
+#include "Scripts/Game/UI/Modals/SettingsModal.h"
+
+namespace Velmora::Games::Tidelorn::Game::UI {
+
+ENGINE_BEHAVIOUR(ErrorModal);
+
+void ErrorModal::Describe(Engine::Fields<ErrorModal>& fields) {
+    fields.Include<MessageModal>();
+    fields.Add("m_CloseButton", &ErrorModal::m_CloseButton);
+    fields.Add("m_ReportButton", &ErrorModal::m_ReportButton);
+}
+
+void ErrorModal::OnCreate() {
+    m_CloseButton->OnClick.Subscribe({this, &ErrorModal::Close});
+    m_ReportButton->OnClick.Subscribe(&OnReport);
+}
+
+void ErrorModal::OnReport() { Engine::Application::OpenUrl(SettingsModal::BuildFeedbackURL()); }
+
+} // namespace Velmora::Games::Tidelorn::Game::UI

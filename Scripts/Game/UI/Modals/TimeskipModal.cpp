@@ -1,0 +1,60 @@
+#include "Scripts/Game/UI/Modals/TimeskipModal.h"
+
+#include "Scripts/Game/Manager/AdsManager.h"
+#include "Scripts/Game/Manager/ModalManager.h"
+#include "Scripts/Game/Models/TimeSkipEffect.h"
+#include "Scripts/Game/UI/Controls/ButtonControl.h"
+#include "Scripts/Game/UI/Text/CustomText.h"
+
+namespace Velmora::Games::Tidelorn::Game::UI {
+
+ENGINE_BEHAVIOUR(TimeskipModal);
+
+void TimeskipModal::Describe(Engine::Fields<TimeskipModal>& fields) {
+    fields.Include<ModalContent>();
+    fields.Add("m_Model", &TimeskipModal::m_Model);
+    fields.Add("m_TimeSkipText", &TimeskipModal::m_TimeSkipText);
+    fields.Add("m_ButtonsContainer", &TimeskipModal::m_ButtonsContainer);
+    fields.Add("m_ClaimButton", &TimeskipModal::m_ClaimButton);
+    fields.Add("m_CancelButton", &TimeskipModal::m_CancelButton);
+}
+
+void TimeskipModal::OnCreate() {
+    m_ClaimButton->OnClick.Subscribe({this, &TimeskipModal::Claim});
+    m_CancelButton->OnClick.Subscribe({this, &TimeskipModal::Close});
+    m_Model->OnOpened().Subscribe({this, &TimeskipModal::PayOut});
+}
+
+void TimeskipModal::Init(Core::TimeSkipLength length, bool autoPlay, Engine::Action claimCallback) {
+    m_timeSkipLength = length;
+    m_autoPlay = autoPlay;
+    m_claimCallback = std::move(claimCallback);
+    m_ButtonsContainer->SetActive(!autoPlay);
+    m_TimeSkipText->SetValue("duration", ToUIString(length));
+    OnClose({this, &TimeskipModal::PayOut});
+    if (autoPlay) Play();
+}
+
+void TimeskipModal::Claim() {
+    m_ButtonsContainer->SetActive(false);
+    try {
+        AdsManager::Instance()->ShowAd({this, &TimeskipModal::Play}, {this, &TimeskipModal::Close});
+    } catch (const std::exception&) {
+        m_ButtonsContainer->SetActive(true);
+    }
+}
+
+void TimeskipModal::Play() {
+    if (m_Model->IsOpen()) return;
+    m_claimCallback();
+    m_isPayoutDue = true;
+    m_Model->Open();
+}
+
+void TimeskipModal::PayOut() {
+    if (!std::exchange(m_isPayoutDue, false)) return;
+    ModalManager::Instance()->ShowClaimEnergyModal(ToTimeSpan(m_timeSkipLength));
+    Close();
+}
+
+} // namespace Velmora::Games::Tidelorn::Game::UI
