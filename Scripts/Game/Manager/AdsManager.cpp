@@ -20,6 +20,10 @@ ENGINE_BEHAVIOUR(AdsManager);
 
 void AdsManager::Describe(Fields<AdsManager>& fields) { fields.Add("m_IconAds", &AdsManager::m_IconAds); }
 
+void AdsManager::ShowAdWhenReady(Engine::Action successCallback, Engine::Action failureCallback) {
+    WaitForInitialization(Engine::Action::Unowned([=] { Instance()->ShowAd(successCallback, failureCallback); }));
+}
+
 void AdsManager::ShowAd(Action successCallback, Action failureCallback) {
     if (GameState::IsMocked()) {
         successCallback();

@@ -17,6 +17,8 @@ public:
     /// Exactly one of the two runs, once, unless a later call replaces them first. Closing the video early is a
     /// failure.
     void ShowAd(Engine::Action successCallback, Engine::Action failureCallback);
+    /// The same, as soon as the manager is initialised.
+    static void ShowAdWhenReady(Engine::Action successCallback, Engine::Action failureCallback);
 
 private:
     void AfterAwake() override;
