@@ -1,9 +1,12 @@
 #include "Scripts/Core/Sections/Creature.h"
 
+#include "Scripts/Core/Definitions/CreatureDefinition.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/GameStateCreatures.h"
 
 namespace Velmora::Games::Tidelorn::Core {
+
+Creature::Creature(const CreatureData& data) : Creature(data.Id()) {}
 
 void Creature::Describe(Engine::Fields<Creature>& fields) {
     fields.Add("m_Id", &Creature::m_Id);

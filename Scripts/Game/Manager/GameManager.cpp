@@ -2,6 +2,7 @@
 
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Game/Manager/EventManager.h"
+#include "Scripts/Game/Manager/GameManager/AchievementUpdater.h"
 #include "Scripts/Game/Manager/GameManager/ActivityUpdater.h"
 #include "Scripts/Game/Manager/GameManager/StatisticUpdater.h"
 #include "Scripts/Game/Sound/SoundManager.h"
@@ -16,6 +17,7 @@ void GameManager::Describe(Engine::Fields<GameManager>& fields) { fields.Add("m_
 
 void GameManager::AfterAwake() {
     m_StatisticUpdater = GetObject().Get<Game::StatisticUpdater>();
+    m_AchievementUpdater = GetObject().Get<Game::AchievementUpdater>();
     m_ActivityUpdater = GetObject().Get<Game::ActivityUpdater>();
     s_isInitialized = true;
     ORM::ServiceLocator::Register<IGameManager>(this);

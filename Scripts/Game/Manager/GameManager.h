@@ -8,8 +8,10 @@
 
 namespace Velmora::Games::Tidelorn::Game {
 
+class AchievementUpdater;
 class ActivityUpdater;
 class StatisticUpdater;
+class UnlockUpdater;
 
 /// Owns the game mode and the moments that the whole game follows: its start, the ascend and the phases of an
 /// evolution. It also answers the screens' questions about the event. The updaters sit on the same object.
@@ -51,6 +53,8 @@ public:
 
     Engine::Ref<Game::StatisticUpdater> StatisticUpdater() const { return m_StatisticUpdater; }
     Engine::Ref<Game::ActivityUpdater> ActivityUpdater() const { return m_ActivityUpdater; }
+    Engine::Ref<Game::AchievementUpdater> AchievementUpdater() const { return m_AchievementUpdater; }
+    Engine::Ref<Game::UnlockUpdater> UnlockUpdater() const { return m_UnlockUpdater; }
 
     void Reset() { OnGameReset.Invoke(this, {}); }
     void StartEvolution(const Core::CreatureData& from, const Core::CreatureData& to) {
@@ -73,6 +77,8 @@ private:
     ORM::GameMode m_GameMode = ORM::GameMode::Default;
     Engine::Ref<Game::StatisticUpdater> m_StatisticUpdater;
     Engine::Ref<Game::ActivityUpdater> m_ActivityUpdater;
+    Engine::Ref<Game::AchievementUpdater> m_AchievementUpdater;
+    Engine::Ref<Game::UnlockUpdater> m_UnlockUpdater;
 };
 
 } // namespace Velmora::Games::Tidelorn::Game
