@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/BuildInfo.h"
 #include "Engine/Localization/Localization.h"
@@ -65,6 +66,7 @@ int main(int count, char** arguments) try {
     const Options options = ParseOptions(std::span(arguments, count).subspan(1));
     const Platform::Services services(options.DataFolder);
     Engine::Application application(options.Window);
+    Engine::Audio::OpenDevice();
     Engine::Localization::SelectSystemLocale();
     Engine::Scene::Load(Engine::Template("Scenes/Loading"));
     application.Run();

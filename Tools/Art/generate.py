@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the game's pictures into Assets/Art. Run it after changing anything in this folder, and commit the output."""
+"""Draws the game's pictures into Assets/Art, and writes the creatures' model templates.
+
+Run it after changing anything in this folder, and commit the output.
+"""
 
 import sys
 from pathlib import Path
@@ -10,6 +13,7 @@ import achievements
 import aquarium
 import brand
 import chests
+import creature_models
 import creatures
 import effects
 import icons
@@ -21,6 +25,7 @@ import tokens
 import upgrades
 
 ART = Path(__file__).resolve().parents[2] / "Assets" / "Art"
+MODELS = ART.parent / "Templates" / "Creatures"
 SOURCES = (achievements, aquarium, brand, chests, creatures, effects, icons, inline_icons, interface, offers, scenery,
            tokens, upgrades)
 
@@ -36,7 +41,8 @@ def main():
     for source in SOURCES:
         for name, picture in source.pictures():
             write(ART / f"{name}.svg", str(picture))
-    write(ART / "Creatures" / "Creatures.json", creatures.measures())
+    for identifier, measures in creatures.measures():
+        write(MODELS / f"{identifier}.xml", creature_models.template(identifier, **measures))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "Engine/Render/Camera.h"
 #include "Scripts/Game/CoreElements/BoundsState.h"
 #include "Scripts/ORM/Framework.h"
+#include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -41,6 +42,7 @@ private:
     void LockUnlessPrestige();
     void ZoomTo(float size);
 
+    ORM::Subscriptions m_subscriptions;
     Engine::Ref<BoundsState> m_boundsState;
     float m_cameraSizeDefault = 0;
     Engine::Ref<Engine::Camera> m_Camera;

@@ -19,10 +19,12 @@ private:
 
     Engine::Vec2 m_lastPosition{};
     float m_effort = 1;
+    float m_haloAlpha = 0;
     /// 1 as drawn, -1 mirrored.
     float m_roll = 1;
     Engine::Ref<Engine::Animator> m_Animator;
     Engine::Ref<Engine::BendingSprite> m_Sprite;
+    Engine::Ref<Engine::SpriteRenderer> m_Halo;
     /// Degrees at the hardest turn.
     float m_Curl = 60;
     /// The speed at which it strokes at the sprite's own rate.

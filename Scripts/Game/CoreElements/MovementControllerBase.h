@@ -21,7 +21,7 @@ public:
     /// Degrees a second.
     virtual float RotationSpeed() const = 0;
 
-    CreatureModel* Model() const { return m_creatureModel.Get(); }
+    CreatureModel* Model() const;
     bool IsOverturnEndangered() const { return m_overTurn > m_OverturnTollerance * 0.5f; }
 
     /// One frame's step.
@@ -42,7 +42,7 @@ protected:
     virtual void OnOverturned() = 0;
 
     /// The target, the way to it and the facing.
-    void DrawSteering(Engine::DebugLines& lines) const;
+    void DrawSteering(Engine::DebugLines& lines, float radius, const Engine::Color& color) const;
 
     Engine::Ref<CreatureModel> m_creatureModel;
     float m_MoveSpeed = 2;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Engine/Animation/Curve.h"
-#include "Engine/Tween/Tween.h"
 #include "Scripts/Core/Definitions/CreatureDefinition.h"
 #include "Scripts/Game/Args/EvolutionEventArgs.h"
 #include "Scripts/Game/CoreElements/MovementControllerBase.h"
+#include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 class Creature;
@@ -55,6 +55,16 @@ public:
 private:
     enum class SpeedLevel { Idle, Tapped, Dragged };
 
+    /// A candidate of the hunt. The least is the best.
+    struct Rank {
+        bool IsOffScreen;
+        bool IsLeaving;
+        float Distance;
+        std::size_t Index;
+
+        auto operator<=>(const Rank&) const = default;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override { Initialize(); }
@@ -71,6 +81,7 @@ private:
     Engine::Task<> Evolve(EvolutionEventArgs evolution);
     void EndEvolution();
 
+    ORM::Subscriptions m_subscriptions;
     Engine::Ref<EvolveController> m_EvolveController;
     Engine::Ref<Engine::Transform> m_EvolveControllerWrapper;
     Engine::Ref<CreatureController> m_moveTarget;
@@ -86,6 +97,8 @@ private:
     /// The one that is being played out.
     std::optional<EvolutionEventArgs> m_evolution;
     SpeedLevel m_speedLevel = SpeedLevel::Idle;
+    /// Kept between hunts only for its storage.
+    std::vector<Rank> m_huntRanking;
     float m_SpeedScale = 0.25f;
     float m_RotationSpeedScale = 0.25f;
     float m_SizeScale = 0.25f;

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/ORM/Framework.h"
+#include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -30,6 +31,7 @@ private:
     void OnGameModeChange(const GameModeChangeEventArgs& change);
     void SetHidden(bool isHidden);
 
+    ORM::Subscriptions m_subscriptions;
     bool m_isVisible = false;
     bool m_hidden = false;
     bool m_gameModeHidden = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scripts/ORM/Framework.h"
+#include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -21,6 +22,7 @@ private:
     void OnWorldDrag(const UIDragEventArgs& drag);
     void OnWorldDragEnd() { m_DragTail->GetObject().SetActive(false); }
 
+    ORM::Subscriptions m_subscriptions;
     Engine::Template m_RippleTemplate;
     Engine::Ref<Engine::Object> m_RippleParent;
     Engine::Ref<Engine::Transform> m_DragTail;

@@ -6,6 +6,7 @@
 #include "Scripts/Core/Definitions/CreatureDefinition.h"
 #include "Scripts/Core/Enums/CreatureSize.h"
 #include "Scripts/ORM/Framework.h"
+#include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -83,6 +84,7 @@ private:
     void OnEnvironmentChangeEnded() { m_isTransitioning = false; }
     void OnReset();
 
+    ORM::Subscriptions m_subscriptions;
     std::array<Shoal, 3> m_shoals{Shoal{Core::CreatureSize::Large, true}, Shoal{Core::CreatureSize::Medium},
                                   Shoal{Core::CreatureSize::Small}};
     Engine::Ref<PlayerController> m_player;

@@ -1,6 +1,7 @@
 #include "Scripts/Game/Manager/GameManager.h"
 
 #include "Scripts/Core/Static/GameState.h"
+#include "Scripts/Game/CoreElements/CameraController.h"
 #include "Scripts/Game/Manager/EventManager.h"
 #include "Scripts/Game/Manager/GameManager/AchievementUpdater.h"
 #include "Scripts/Game/Manager/GameManager/ActivityUpdater.h"
@@ -13,7 +14,18 @@ using Core::GameState;
 
 ENGINE_BEHAVIOUR(GameManager);
 
-void GameManager::Describe(Engine::Fields<GameManager>& fields) { fields.Add("m_GameMode", &GameManager::m_GameMode); }
+void GameManager::Describe(Engine::Fields<GameManager>& fields) {
+    fields.Add("m_GameMode", &GameManager::m_GameMode);
+    fields.Add("m_CameraController", &GameManager::m_CameraController);
+}
+
+Game::CameraController& GameManager::CameraController() const { return *m_CameraController; }
+
+BoundsState& GameManager::Bounds() const { return m_CameraController->Bounds(); }
+
+Engine::Camera& GameManager::Camera() const { return m_CameraController->Camera(); }
+
+Engine::Transform& GameManager::CameraTransform() const { return m_CameraController->CameraTransform(); }
 
 void GameManager::AfterAwake() {
     m_StatisticUpdater = GetObject().Get<Game::StatisticUpdater>();

@@ -6,10 +6,16 @@
 #include "Scripts/Game/Manager/Manager.h"
 #include "Scripts/ORM/Managers.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Velmora::Games::Tidelorn::Game {
 
 class AchievementUpdater;
 class ActivityUpdater;
+class BoundsState;
+class CameraController;
 class StatisticUpdater;
 class UnlockUpdater;
 
@@ -51,6 +57,11 @@ public:
     /// The start of a coming event, or the end of a running one.
     Engine::DateTime EventDate() const;
 
+    Game::CameraController& CameraController() const;
+    BoundsState& Bounds() const;
+    Engine::Camera& Camera() const;
+    Engine::Transform& CameraTransform() const;
+
     Engine::Ref<Game::StatisticUpdater> StatisticUpdater() const { return m_StatisticUpdater; }
     Engine::Ref<Game::ActivityUpdater> ActivityUpdater() const { return m_ActivityUpdater; }
     Engine::Ref<Game::AchievementUpdater> AchievementUpdater() const { return m_AchievementUpdater; }
@@ -75,6 +86,7 @@ private:
     void TellSound() const;
 
     ORM::GameMode m_GameMode = ORM::GameMode::Default;
+    Engine::Ref<Game::CameraController> m_CameraController;
     Engine::Ref<Game::StatisticUpdater> m_StatisticUpdater;
     Engine::Ref<Game::ActivityUpdater> m_ActivityUpdater;
     Engine::Ref<Game::AchievementUpdater> m_AchievementUpdater;

@@ -1,5 +1,6 @@
 #include "Scripts/Game/Store/ModelStore.h"
 
+#include "Scripts/Game/CoreElements/CreatureModel.h"
 #include "Scripts/Game/Models/BundleModel.h"
 
 namespace Velmora::Games::Tidelorn::Game {
@@ -28,6 +29,7 @@ void ModelStore::Describe(Engine::Fields<ModelStore>& fields) {
 }
 
 void ModelStore::Init() {
+    Collect(m_CreatureList, m_creatureList, m_modelCreatures);
     Collect(m_BundleList, m_bundleList, m_modelBundles);
     Collect(m_DisplayBundleList, m_displayBundleList, m_modelDisplayBundles);
     m_isInitialized = true;

@@ -1,7 +1,5 @@
 """The ladders of creatures: their sprites, their icons, and the table of their measures."""
 
-import json
-
 from creatures import abyss, giants, halloween, legends, ocean, plankton, reef
 from creatures.anatomy import Figure, bounds
 from geometry import polar
@@ -39,10 +37,11 @@ def _sprite(kind):
     return picture, {
         "size": [picture.width, picture.height],
         "mouth": measured(kind.mouth),
-        "mouthRadius": round(min(max(size.imag * 0.4, 56), 84)),
-        "hitboxCentre": measured((low + high) / 2),
-        "hitboxSize": [round(size.real), round(size.imag)],
+        "mouth_radius": round(min(max(size.imag * 0.4, 56), 84)),
+        "hitbox_centre": measured((low + high) / 2),
+        "hitbox_size": [round(size.real), round(size.imag)],
         "swim": kind.swim,
+        "is_side_view": abs(sum(point.imag for point in figure.extent)) > 0.002 * height * len(figure.extent),
     }
 
 
@@ -65,5 +64,5 @@ def pictures():
 
 
 def measures():
-    rows = (json.dumps({"id": identifier} | _sprite(kind)[1]) for identifier, kind in SPECIES.items())
-    return "[\n  " + ",\n  ".join(rows) + "\n]\n"
+    for identifier, kind in SPECIES.items():
+        yield identifier, _sprite(kind)[1]

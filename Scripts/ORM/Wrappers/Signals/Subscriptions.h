@@ -10,9 +10,9 @@ class Subscriptions {
 public:
     /// The signal must still exist when `Clear` is called.
     template <class Signal>
-    void Add(Signal& signal, const typename Signal::Observer& observer) {
+    void Add(Signal& signal, const typename Signal::Observer& observer, auto... priority) {
         m_unsubscribers.push_back([&signal, observer] { signal.Unsubscribe(observer); });
-        signal.Subscribe(observer);
+        signal.Subscribe(observer, priority...);
     }
 
     void Clear() {
