@@ -14,17 +14,11 @@ ENGINE_BEHAVIOUR(LegacyInputManager);
 
 void LegacyInputManager::Describe(Fields<LegacyInputManager>& fields) { fields.Add("m_DragTossVelocity", &LegacyInputManager::m_DragTossVelocity); }
 
-void LegacyInputManager::OnEnable() {
-    m_touchActions.Enable();
-    m_subscriptions.Add(ActionTap().OnPerformed, {this, &LegacyInputManager::OnTap});
-    m_subscriptions.Add(ActionDrag().OnPerformed, {this, &LegacyInputManager::OnDrag});
-    m_subscriptions.Add(ActionPress().OnPerformed, {this, &LegacyInputManager::OnPress});
-    m_subscriptions.Add(ActionPress().OnCancelled, {this, &LegacyInputManager::OnPressCancel});
-}
-
-void LegacyInputManager::OnDisable() {
-    m_touchActions.Disable();
-    m_subscriptions.Clear();
+void LegacyInputManager::AfterAwake() {
+    ActionTap().OnPerformed.Subscribe({this, &LegacyInputManager::OnTap});
+    ActionDrag().OnPerformed.Subscribe({this, &LegacyInputManager::OnDrag});
+    ActionPress().OnPerformed.Subscribe({this, &LegacyInputManager::OnPress});
+    ActionPress().OnCancelled.Subscribe({this, &LegacyInputManager::OnPressCancel});
 }
 
 void LegacyInputManager::OnFrame() {

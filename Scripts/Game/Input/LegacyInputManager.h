@@ -4,7 +4,6 @@
 #include "Scripts/Game/Args/UIDragEventArgs.h"
 #include "Scripts/Game/Input/InputTouchAction.h"
 #include "Scripts/ORM/Framework.h"
-#include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -29,8 +28,9 @@ public:
     Engine::InputAction& ActionPress() { return m_touchActions.Default().Press(); }
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void AfterAwake() override;
+    void OnEnable() override { m_touchActions.Enable(); }
+    void OnDisable() override { m_touchActions.Disable(); }
     void OnFrame() override;
 
     void UpdatePosition();
@@ -43,7 +43,6 @@ private:
     /// In the units of the side on which the drag began.
     UIDragEventArgs DragStep() const;
 
-    ORM::Subscriptions m_subscriptions;
     InputTouchAction m_touchActions;
     Engine::Vec2 m_position{};
     Engine::Vec2 m_worldPosition{};
