@@ -1,19 +1,22 @@
 """The template of each creature's model: its sprite brought to size, with a halo, a mouth and a hitbox to fit."""
 
+from geometry import lerp
+
 # In world units, for a body as long as it is broad. A slender one comes out longer, so that all weigh about the same.
-GIRTH = 0.6
-# The game draws the last creature six times as large as the rest, which would be more than a phone can show.
-GIRTHS = {55: 0.26}
+# The game enlarges the player the higher it climbs, and the last creature six times more, so the models make room.
+FIRST_GIRTH, HIGHEST_GIRTH, LAST_GIRTH = 0.8, 0.6, 0.23
+LAST = 55
 SPRITE_UNITS = 100
 HALO_SIZE = 256
 
 
 def template(identifier, size, mouth, mouth_radius, hitbox_centre, hitbox_size, swim, is_side_view):
-    scale = GIRTHS.get(identifier, GIRTH) / (size[0] ** 0.7 * size[1] ** 0.3)
+    girth = LAST_GIRTH if identifier == LAST else lerp(FIRST_GIRTH, HIGHEST_GIRTH, identifier % 100 / LAST)
+    scale = girth / (size[0] ** 0.7 * size[1] ** 0.3)
     length, breadth = (side * scale for side in hitbox_size)
     radius = min(length, breadth) / 2
     centre = hitbox_centre[0] * scale
-    halo = " ".join(f"{(side + 0.55) * SPRITE_UNITS / HALO_SIZE:.3f}" for side in (length, breadth))
+    halo = " ".join(f"{(side + girth) * SPRITE_UNITS / HALO_SIZE:.3f}" for side in (length, breadth))
     return f"""<!-- Written by Tools/Art/generate.py. -->
 <Object name="Creature{identifier}" template="Aquarium/Swimmers/{swim}">
   <Object name="Body"><CreatureBody m_IsSideView="{str(is_side_view).lower()}"/></Object>

@@ -4,7 +4,6 @@
 #include "Scripts/Game/CoreElements/CameraController.h"
 #include "Scripts/Game/CoreElements/RectExtensions.h"
 #include "Scripts/Game/Debug/GizmoHelper.h"
-#include "Scripts/Game/UI/UIManager.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -23,11 +22,7 @@ void BoundsState::Describe(Fields<BoundsState>& fields) {
     fields.Add("m_ShowSpawnSquaresGizmos", &BoundsState::m_ShowSpawnSquaresGizmos);
 }
 
-bool BoundsState::IsUIHalfed() const {
-    if (!UI::UIManager::Exists()) return false;
-    const UI::UIManager& ui = *UI::UIManager::Instance();
-    return !ui.IsNavigationLocked() && ui.UIState() == Core::UIState::Default;
-}
+bool BoundsState::IsUIHalfed() const { return false; }
 
 bool BoundsState::IsStatic() const { return m_cameraController->IsCameraLocked(); }
 

@@ -17,7 +17,7 @@ constexpr float RESTING_EFFORT = 0.45f;
 constexpr float GREATEST_EFFORT = 3;
 /// The share of the gap to the effort that the speed asks for which is closed each second.
 constexpr float EFFORT_RESPONSE = 6;
-constexpr float PALEST = 0.3f;
+constexpr float PALEST = 0.38f;
 
 } // namespace
 
@@ -55,10 +55,11 @@ void CreatureBody::OnLateFrame() {
     GetTransform().SetLocalScale({1, std::copysign(std::max(std::abs(m_roll), THINNEST), m_roll)});
 
     // The turn force is left as it was when a creature stops, but a body at rest straightens.
-    const float turn = m_Animator->GetFloat(MovementAnimationBase::TURN_PARAMETER) * InverseLerp(RESTING_EFFORT, 0.8f, m_effort);
+    const float turn =
+        m_Animator->GetFloat(MovementAnimationBase::TURN_PARAMETER) * InverseLerp(RESTING_EFFORT, 0.8f, m_effort);
     m_Sprite->SetCurl(turn * m_Curl * m_roll);
 
-    const float size = std::abs(GetTransform().WorldScale().x);
+    const float size = m_Animator->GetTransform().LocalScale().x;
     m_Sprite->SetTint(Color{}.WithAlpha(Lerp(PALEST, 1.0f, size * size)));
     m_Halo->SetTint(Color{}.WithAlpha(m_haloAlpha * Clamp01(size * size)));
 }
