@@ -14,6 +14,7 @@
 #include "Scripts/Core/Static/LocalState.h"
 #include "Scripts/Core/Static/TLTime.h"
 #include "Scripts/Game/Agents/PrestigeAgent.h"
+#include "Scripts/Game/Manager/ModalManager.h"
 #include "Scripts/Game/UI/Controls/ButtonControl.h"
 
 namespace Velmora::Games::Tidelorn::Game {
@@ -42,7 +43,7 @@ constexpr Push PUSHES[] = {
 /// Logs the exception that is being handled, and tells the player.
 void ReportFailure(const std::string& text) {
     Log::Exception();
-    Log::Error(text);
+    ModalManager::ShowError(text);
 }
 
 const char* FailureText(AuthenticationState state) {
@@ -126,7 +127,10 @@ Task<> APIManager::Start() {
 }
 
 void APIManager::AskForConsent() {
-    if (LocalState::PrivacyAccepted()) ConsentGiven();
+    if (LocalState::PrivacyAccepted())
+        ConsentGiven();
+    else
+        ModalManager::Instance()->ShowPrivacyModal();
 }
 
 void APIManager::CheckConsent() {
@@ -184,7 +188,7 @@ Task<> APIManager::OnAuthenticated() {
     }
 }
 
-void APIManager::OnAuthenticationFailed(AuthenticationState state) { Log::Error(FailureText(state)); }
+void APIManager::OnAuthenticationFailed(AuthenticationState state) { ModalManager::ShowError(FailureText(state)); }
 
 void APIManager::OnAPIServiceRequestFallback() {
     if (IsSimulated())

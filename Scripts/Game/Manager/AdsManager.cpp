@@ -4,6 +4,7 @@
 #include "Platform/Services.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Game/Manager/AnalyticsManager.h"
+#include "Scripts/Game/Manager/ModalManager.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -34,6 +35,7 @@ void AdsManager::ShowAd(Action successCallback, Action failureCallback) {
     m_successCallback = std::move(successCallback);
     m_failureCallback = std::move(failureCallback);
     if (Adverts().IsVideoAvailable()) return Adverts().ShowVideo();
+    ModalManager::ShowIcon("No ads available\nPlease try again later", m_IconAds);
     Finish(false);
 }
 
@@ -73,6 +75,7 @@ void AdsManager::OnClosed() {
 
 void AdsManager::OnShowFailed() {
     Adverts().LoadVideo();
+    ModalManager::ShowIcon("Failed to show ad\nPlease try again later", m_IconAds);
     Finish(false);
 }
 
