@@ -7,20 +7,24 @@
 #include "Engine/Localization/Localization.h"
 #include "Engine/Scene/Scene.h"
 #include "Platform/Services.h"
+#include "Scripts/Game/Debug/DeveloperTools.h"
 
 namespace {
 
-constexpr std::string_view USAGE = R"(Usage: tidelorn [--data-dir DIR] [--size WxH] [--tablet] [--help] [--version]
+constexpr std::string_view USAGE =
+    R"(Usage: tidelorn [--data-dir DIR] [--size WxH] [--tablet] [--developer] [--help] [--version]
 
   --data-dir DIR  where the saved game is kept (default: $XDG_DATA_HOME/tidelorn)
   --size WxH      the window's size in pixels (default: fitted to the display)
   --tablet        a landscape tablet instead of a phone
+  --developer     shows the developer panel
 )";
 constexpr int EXIT_USAGE = 2;
 
 struct Options {
     std::filesystem::path DataFolder;
     Engine::WindowOptions Window{.Title = "Tidelorn"};
+    bool IsDeveloper = false;
 };
 
 [[noreturn]] void Refuse(std::string_view problem) {
@@ -48,6 +52,8 @@ Options ParseOptions(std::span<char*> arguments) {
             if (!options.Window.Size) Refuse("--size takes a width and a height from 160 to 8192, such as 540x1170");
         } else if (option == "--tablet") {
             options.Window.Device = Engine::DeviceKind::Tablet;
+        } else if (option == "--developer") {
+            options.IsDeveloper = true;
         } else if (option == "--help") {
             Answer(USAGE);
         } else if (option == "--version") {
@@ -69,6 +75,8 @@ int main(int count, char** arguments) try {
     Engine::Audio::OpenDevice();
     Engine::Localization::SelectSystemLocale();
     Engine::Scene::Load(Engine::Template("Scenes/Loading"));
+    std::optional<Velmora::Games::Tidelorn::Game::DeveloperTools> tools;
+    if (options.IsDeveloper) tools.emplace();
     application.Run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

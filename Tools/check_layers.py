@@ -17,7 +17,6 @@ LAYERS = [
     ("Scripts/ORM", "Plugins"),
     ("Scripts/Core",),
     ("Scripts/Game", "Scripts/Minigame"),
-    ("Developer",),
     ("App",),
 ]
 # The backend is reached over HTTP; only the platform layer, which can host it, knows its code.

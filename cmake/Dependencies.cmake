@@ -9,12 +9,13 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc icu-i18n)
+pkg_check_modules(Panel REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
 
 set(ENGINE_LIBRARIES
-  PkgConfig::Media PkgConfig::Text PkgConfig::Xml PkgConfig::Curl
+  PkgConfig::Media PkgConfig::Text PkgConfig::Panel PkgConfig::Xml PkgConfig::Curl
   nlohmann_json::nlohmann_json)
 set(BACKEND_LIBRARIES PkgConfig::HttpServer nlohmann_json::nlohmann_json)

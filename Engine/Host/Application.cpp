@@ -53,7 +53,7 @@ void Application::Run() {
     auto lastFrame = SteadyClock::now();
     auto nextFrame = lastFrame;
     for (m_window->Poll(); !m_window->IsClosed() && !s_isQuitting; m_window->Poll()) {
-        if (!m_window->HasFocus()) {
+        if (!m_window->HasFocus() && !s_runsInBackground) {
             WaitOutPause();
             lastFrame = SteadyClock::now();
             continue;

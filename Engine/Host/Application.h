@@ -42,6 +42,8 @@ public:
     /// Ends the run after this frame.
     static void Quit() { s_isQuitting = true; }
     static bool IsQuitting() { return s_isQuitting; }
+    /// Whether the game goes on, unpaused, while the window does not have the focus.
+    static void SetRunsInBackground(bool runs) { s_runsInBackground = runs; }
 
 private:
     void Open();
@@ -49,6 +51,7 @@ private:
 
     static inline Application* s_current = nullptr;
     static inline bool s_isQuitting = false;
+    static inline bool s_runsInBackground = false;
 
     WindowOptions m_options;
     std::unique_ptr<Window> m_window;

@@ -10,6 +10,7 @@ namespace {
 struct State {
     std::vector<InputEvent> Waiting;
     std::vector<InputEvent> Current;
+    Callback<bool(const InputEvent&)> Interceptor;
     std::set<Key> Held;
     std::set<Key> Pressed;
     Vec2 TouchPosition{};
@@ -19,7 +20,13 @@ struct State {
 
 } // namespace
 
-void Input::Push(InputEvent event) { s_state.Waiting.push_back(std::move(event)); }
+void Input::Push(InputEvent event) {
+    if (!s_state.Interceptor(event)) s_state.Waiting.push_back(std::move(event));
+}
+
+void Input::SetInterceptor(Callback<bool(const InputEvent&)> interceptor) {
+    s_state.Interceptor = std::move(interceptor);
+}
 
 void Input::BeginFrame() {
     s_state.Current.clear();

@@ -47,6 +47,8 @@ public:
 
     /// The event belongs to the next frame.
     static void Push(InputEvent event);
+    /// Sees every event first, and keeps from the game those for which it returns true.
+    static void SetInterceptor(Callback<bool(const InputEvent&)> interceptor);
     static void BeginFrame();
     /// Back to no events, and nothing held.
     static void Reset();

@@ -1,9 +1,8 @@
 #include "Tools/Play/Commands.h"
 
-#include <malloc.h>
-
 #include <fmt/format.h>
 
+#include "Engine/Host/ProcessMeter.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Configuration.h"
 #include "Platform/Adverts/HouseAdverts.h"
@@ -87,8 +86,8 @@ void Commands::Type(Words& words) {
 void Commands::PressKey(Words& words) {
     using enum Engine::Key;
     static constexpr std::pair<std::string_view, Engine::Key> KEYS[] = {
-        {"Backspace", Backspace}, {"Delete", Delete}, {"Enter", Enter}, {"Escape", Escape},
-        {"Left", Left},           {"Right", Right},   {"Home", Home},   {"End", End}};
+        {"Backspace", Backspace}, {"Delete", Delete}, {"Enter", Enter}, {"Escape", Escape}, {"Left", Left},
+        {"Right", Right},         {"Home", Home},     {"End", End},     {"F1", F1},         {"G", G}};
     const Engine::Key key = Choose(KEYS, words.Next());
     for (double times = words.IsEmpty() ? 1 : words.Number(); times > 0; --times) {
         Engine::Input::Push(Engine::KeyInput{key, true});
@@ -137,9 +136,9 @@ void Commands::RunMonkey(Words& words) {
 }
 
 void Commands::Census(Words&) {
-    const auto heap = mallinfo2();
     m_reply["objects"] = Engine::Scene::ObjectCount();
-    m_reply["heapBytes"] = heap.uordblks + heap.hblkhd;
+    m_reply["heapBytes"] = Engine::ProcessMeter::HeapBytes();
+    m_reply["residentBytes"] = Engine::ProcessMeter::ResidentBytes();
 }
 
 void Commands::Remember(Words& words) {

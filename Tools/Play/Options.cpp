@@ -26,7 +26,7 @@ Options Options::Parse(std::span<char*> arguments) {
         const std::string_view argument = *next++;
         if (!argument.starts_with("--")) {
             options.Script = argument;
-        } else if (argument == "--tablet" || argument == "--strict") {
+        } else if (argument == "--tablet" || argument == "--strict" || argument == "--developer") {
             given.emplace_back(argument.substr(2), "");
         } else if (next != arguments.end()) {
             given.emplace_back(argument.substr(2), *next++);
@@ -64,6 +64,8 @@ void Options::Apply(std::string_view name, std::string_view value, const std::fi
         Window.Device = Engine::DeviceKind::Tablet;
     } else if (name == "strict") {
         IsStrict = true;
+    } else if (name == "developer") {
+        IsDeveloper = true;
     } else if (name == "save") {
         if (!Save) Save = Json::object();
         Save->merge_patch(Json::parse(value.starts_with('{') ? std::string(value) : ReadFile(folder / value)));

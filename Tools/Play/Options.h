@@ -15,7 +15,7 @@ namespace Play {
 struct Options {
     static constexpr std::string_view USAGE =
         "Usage: tidelorn-play --data-dir DIR [--now 2026-06-01T12:00:00Z] [--seed N] [--size WxH] [--tablet]\n"
-        "                     [--save FILE] [--strict] [SCRIPT]\n"
+        "                     [--save FILE] [--strict] [--developer] [SCRIPT]\n"
         "Docs/Harness.md lists the commands.\n";
 
     /// Throws for anything that it does not understand.
@@ -33,6 +33,7 @@ struct Options {
     std::map<std::string, std::string> Files;
     /// A logged error that no command has taken fails the run.
     bool IsStrict = false;
+    bool IsDeveloper = false;
 
 private:
     void ReadScriptHead();

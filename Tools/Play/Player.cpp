@@ -17,6 +17,7 @@ Player::Player(const Options& options) : m_services(options.DataFolder), m_appli
     Log::OnMessage.Subscribe({this, &Player::Note});
     Application::OnOpenUrl.Subscribe({this, [this](const std::string& url) { Messages.push_back("Opened " + url); }});
     Scene::Load(Template("Scenes/Loading"));
+    if (options.IsDeveloper) m_tools.emplace();
 }
 
 void Player::Frame() {

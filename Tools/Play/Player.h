@@ -7,6 +7,7 @@
 #include "Engine/Host/Application.h"
 #include "Engine/Input/Input.h"
 #include "Platform/Services.h"
+#include "Scripts/Game/Debug/DeveloperTools.h"
 #include "Tools/Play/Options.h"
 
 namespace Play {
@@ -43,6 +44,7 @@ private:
 
     Platform::Services m_services;
     Engine::Application m_application;
+    std::optional<Velmora::Games::Tidelorn::Game::DeveloperTools> m_tools;
     bool m_hasQuit = false;
 };
 

@@ -11,11 +11,17 @@
 #include "Engine/UI/Pointer.h"
 #include "Engine/UI/PointerEvent.h"
 #include "Engine/UI/TextElement.h"
+#include "Scripts/Game/CoreElements/CreatureInfo.h"
+#include "Scripts/Game/CoreElements/PlayerController.h"
+#include "Scripts/Game/Manager/GameManager.h"
+#include "Scripts/Game/UI/Content/Content.h"
+#include "Scripts/Game/UI/Modals/IModal.h"
 
 namespace Play {
 namespace {
 
 using namespace Engine;
+namespace Game = Velmora::Games::Tidelorn::Game;
 
 Json PointToJson(Vec2 point) {
     const Vec2 pixel = Screen::FlipY(point);
@@ -39,7 +45,17 @@ void NoteTargets(Behaviour& behaviour, std::multimap<const Object*, std::string>
     }
 }
 
-Json CreaturesToJson() { return Json::array(); }
+Json CreaturesToJson() {
+    Json creatures = Json::array();
+    const auto add = [&, camera = Camera::Main()](const Behaviour& creature, int id, bool isPlayer) {
+        const Vec2 position = creature.GetTransform().Position();
+        if (!camera || !camera->View().Contains(position)) return;
+        creatures.push_back({{"id", id}, {"player", isPlayer}, {"at", PointToJson(camera->ToScreen(position))}});
+    };
+    for (const auto* player : Scene::FindAll<Game::PlayerController>()) add(*player, player->CreatureId(), true);
+    for (const auto* prey : Scene::FindAll<Game::CreatureInfo>()) add(*prey, prey->Id(), false);
+    return creatures;
+}
 
 } // namespace
 
@@ -50,6 +66,8 @@ Sight::Sight() {
 
 void Sight::Note(const Shown& shown) {
     Object& object = *shown.Object;
+    if (const auto* screen = object.Get<Game::UI::Content>()) Screens.push_back(SimpleTypeName(typeid(*screen)));
+    if (const auto* dialog = object.Get<Game::UI::IModal>()) Dialogs.push_back(SimpleTypeName(typeid(*dialog)));
     if (const auto* text = object.Get<TextElement>(); text && text->IsRunning() && text->Alpha() > 0) {
         std::string words = text->PlainText();
         if (!words.empty() && !IsCovered(shown)) Texts.push_back({&object, shown.Rect, std::move(words), text->Fits()});
@@ -124,7 +142,7 @@ std::string Sight::TextOn(const Object& control) const {
     return words;
 }
 
-std::string Sight::Mode() { return "Default"; }
+std::string Sight::Mode() { return NameOf(Game::GameManager::CurrentMode()); }
 
 Json Sight::ToJson() const {
     Json texts = Json::array();
