@@ -7,6 +7,7 @@
 #include "Scripts/Game/UI/Modals/ErrorModal.h"
 #include "Scripts/Game/UI/Modals/IconModal.h"
 #include "Scripts/Game/UI/Modals/Modal.h"
+#include "Scripts/Game/UI/Modals/RandomClickableModal.h"
 #include "Scripts/Game/UI/Modals/RewardBundleModal.h"
 #include "Scripts/Game/UI/Modals/RewardModal.h"
 #include "Scripts/Game/UI/Modals/TimeskipModal.h"
@@ -156,6 +157,10 @@ IModal& ModalManager::ShowTimeSkipModal(Core::TimeSkipLength length, bool autoPl
 IModal& ModalManager::ShowBoosterModal() { return ShowModal(m_BoosterModalTemplate, Default, NORMAL); }
 
 IModal& ModalManager::ShowDNAModal() { return ShowModal(m_DNAModalTemplate, Default, NORMAL); }
+
+IModal& ModalManager::ShowRandomClickableModal(RandomClickableAgent& agent) {
+    return Show<UI::RandomClickableModal>(m_RandomClickableModalTemplate, Full, NORMAL, agent);
+}
 
 IModal& ModalManager::ShowPrivacyModal() { return ShowModal(m_PrivacyModalTemplate, FullNoClose, PRIORITY); }
 

@@ -61,7 +61,6 @@ std::string RewardControl::IconPart() const {
         case RewardType::Resource: return std::string(Numbers::ResourceTypeExtension::Icon(m_Reward.Resource().Type()));
         case RewardType::TimeSkip: return "[t]";
         case RewardType::Token: return std::string(Icon(m_Reward.TokenType()));
-        case RewardType::BaseMultiplier: return "x";
         default: return {};
     }
 }
