@@ -82,6 +82,7 @@ void AFKAgent::Collect() {
 void AFKAgent::CollectDouble() {
     if (RefuseUnlessReady()) return;
     if (IsFree()) return Pay(2);
+    AdsManager::ShowAdWhenReady({this, [this] { Pay(2); }}, {this, [failed = OnCollectFailed] { failed.Invoke(); }});
 }
 
 void AFKAgent::CollectTriple() {

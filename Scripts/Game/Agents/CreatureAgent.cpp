@@ -104,7 +104,7 @@ bool CreatureAgent::Evolve() {
 
     const int id = CreatureId();
     GameManager::OnEvolutionStart.Invoke(this, {m_activeCreatureData, m_creatureDefinition->GetCreatureById(id + 1)});
-    GameStateCreatures::Evolve(m_eventName);
+    GameStateCreatures::Evolve(m_eventName, [id] { AnalyticsManager::TriggerCreatureLevel(id); });
     NotifyChange();
     return true;
 }

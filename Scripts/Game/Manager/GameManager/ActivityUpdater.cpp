@@ -6,6 +6,7 @@
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/TLTime.h"
 #include "Scripts/Game/Manager/GameManager.h"
+#include "Scripts/Game/Manager/ModalManager.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -76,6 +77,9 @@ void ActivityUpdater::OnGameStart() {
     const Activity& activity = GameState::Activity();
     if (GameState::IsMocked() || activity.InteractionOpenCount() == 1 || activity.LastOnline() == Engine::DateTime())
         return;
+
+    if (Clock::UtcNow() - activity.LastOnline() >= SHORTEST_PAID_ABSENCE && GameState::Unlocks().IsAutomationUnlocked())
+        ModalManager::Instance()->ShowClaimEnergyModal();
 }
 
 void ActivityUpdater::OnPausedChanged(const PauseChangeArgs& pause) {
@@ -87,6 +91,7 @@ void ActivityUpdater::OnPausedChanged(const PauseChangeArgs& pause) {
     if (std::chrono::abs(Clock::UtcNow() - m_energyModalShownAt) < SAME_RETURN) return;
 
     m_energyModalShownAt = Clock::UtcNow();
+    ModalManager::Instance()->ShowClaimEnergyModal(pause.PauseDuration());
 }
 
 } // namespace Velmora::Games::Tidelorn::Game
