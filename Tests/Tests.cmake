@@ -4,10 +4,8 @@ include(GoogleTest)
 foreach(layer Support Engine Backend Platform Numbers ORM Core Game)
   tidelorn_program(${layer}Tests FOLDERS Tests/${layer} ON ${layer}
     USES GTest::gmock_main nlohmann_json::nlohmann_json PkgConfig::HttpServer)
-  if(TARGET ${layer}Tests)
-    set_target_properties(${layer}Tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-    gtest_discover_tests(${layer}Tests TEST_PREFIX "${layer}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
-  endif()
+  set_target_properties(${layer}Tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  gtest_discover_tests(${layer}Tests TEST_PREFIX "${layer}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endforeach()
 
 add_test(NAME Layers.IncludeOnlyDownwards COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/check_layers.py")

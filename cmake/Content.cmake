@@ -4,11 +4,11 @@ file(MAKE_DIRECTORY "${CONTENT_DIR}")
 add_custom_target(Content ALL)
 
 # What the game reads as it is written is linked, so an edit needs no build.
-set(PLAIN_CONTENT Definitions Scenes Settings.json Shaders Sounds.json Strings Templates)
+set(PLAIN_CONTENT Definitions Fonts.json Scenes Settings.json Shaders Sounds.json Strings Templates)
 foreach(entry IN LISTS PLAIN_CONTENT)
   file(CREATE_LINK "${CMAKE_SOURCE_DIR}/Assets/${entry}" "${CONTENT_DIR}/${entry}" SYMBOLIC)
 endforeach()
 
 include(cmake/Art.cmake)
-include(cmake/Fonts.cmake OPTIONAL)
+include(cmake/Fonts.cmake)
 include(cmake/Sounds.cmake)

@@ -1,7 +1,6 @@
 # Copies the typefaces that Assets/Fonts.json names from Debian's packages, each with its licence.
 set(SYSTEM_FONT_DIR "/usr/share/fonts/truetype" CACHE PATH "Where the font packages are installed")
 file(MAKE_DIRECTORY "${CONTENT_DIR}/Fonts/Licences")
-file(CREATE_LINK "${CMAKE_SOURCE_DIR}/Assets/Fonts.json" "${CONTENT_DIR}/Fonts.json" SYMBOLIC)
 
 function(tidelorn_font package)
   foreach(font IN LISTS ARGN)
