@@ -42,7 +42,7 @@ def _edge(p):
 
 
 def _sheen(p):
-    return p.linear(("#c9fbff", 0.11), ("#8fd8ff", 0.04))
+    return p.linear(("#6fd8ff", 0.13), ("#4fa8ff", 0.06))
 
 
 def _plates():

@@ -4,6 +4,7 @@
 #include "Scripts/Game/CoreElements/CameraController.h"
 #include "Scripts/Game/CoreElements/RectExtensions.h"
 #include "Scripts/Game/Debug/GizmoHelper.h"
+#include "Scripts/Game/UI/UIManager.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -22,7 +23,11 @@ void BoundsState::Describe(Fields<BoundsState>& fields) {
     fields.Add("m_ShowSpawnSquaresGizmos", &BoundsState::m_ShowSpawnSquaresGizmos);
 }
 
-bool BoundsState::IsUIHalfed() const { return false; }
+bool BoundsState::IsUIHalfed() const {
+    if (!UI::UIManager::Exists()) return false;
+    const auto interface = UI::UIManager::Instance();
+    return !interface->IsNavigationLocked() && interface->UIState() == Core::UIState::Default;
+}
 
 bool BoundsState::IsStatic() const { return m_cameraController->IsCameraLocked(); }
 

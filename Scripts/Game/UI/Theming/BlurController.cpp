@@ -5,6 +5,7 @@
 #include "Scripts/Core/Sections/Settings.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
+#include "Scripts/Game/Manager/EnvironmentManager.h"
 #include "Scripts/Game/Manager/GameManager.h"
 
 namespace Velmora::Games::Tidelorn::Game::UI {
@@ -24,7 +25,7 @@ bool BlurController::IsEnergySavingMode() {
 
 void BlurController::UpdateImageSource() {
     if (!GameManager::Exists()) return;
-    if (auto* source = Engine::Scene::Find<Engine::BlurSource>()) m_blurredImage->SetSource(source);
+    m_blurredImage->SetSource(GameManager::Instance()->Camera().GetObject().Get<Engine::BlurSource>());
 }
 
 void BlurController::UpdateBackground() {
@@ -37,6 +38,8 @@ void BlurController::UpdateBackground() {
     }
     if (!IsEnergySavingMode()) {
         m_blurredImage->SetTint(ColorHelper::Themed::BGColor());
+    } else if (EnvironmentManager::Exists()) {
+        m_FallbackImage->SetTint(EnvironmentManager::Instance()->FallbackColor().WithAlpha(1.0f));
     }
 }
 
@@ -45,6 +48,8 @@ void BlurController::OnCreate() { m_blurredImage = &GetObject().Require<Engine::
 void BlurController::OnEnable() {
     m_subscriptions.Add(Core::GameStateEvents::OnUpdatedSettings, {this, &BlurController::OnUpdatedGameState});
     m_subscriptions.Add(GameManager::OnGameModeChange, {this, &BlurController::UpdateBackground});
+    // The new environment, and with it the new fallback colour, arrives a moment after the mode.
+    m_subscriptions.Add(EnvironmentManager::OnEnvironmentChange, {this, &BlurController::UpdateBackground});
 }
 
 void BlurController::OnUpdatedGameState() {
