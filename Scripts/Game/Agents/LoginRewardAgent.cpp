@@ -9,6 +9,7 @@
 #include "Scripts/Game/Manager/GameManager.h"
 #include "Scripts/Game/Manager/ModifierStore.h"
 #include "Scripts/Game/Manager/ResourceManager.h"
+#include "Scripts/Game/UI/Modals/RewardModal.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -57,6 +58,7 @@ void LoginRewardAgent::OnEnable() {
     Observe(GameStateEvents::OnUpdatedLoginBonus, {this, update});
     Observe(GameStateEvents::OnUpdatedUnlocks, {this, update});
     Observe(ResourceManager::OnCurrencyChange, {this, update});
+    Observe(UI::RewardModal::OnClose, {this, update});
     Observe(ModifierStore::OnModifiersUpdated, {this, update});
 }
 

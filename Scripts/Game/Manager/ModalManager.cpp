@@ -10,6 +10,7 @@
 #include "Scripts/Game/UI/Modals/RandomClickableModal.h"
 #include "Scripts/Game/UI/Modals/RewardBundleModal.h"
 #include "Scripts/Game/UI/Modals/RewardModal.h"
+#include "Scripts/Game/UI/Modals/ShopModal.h"
 #include "Scripts/Game/UI/Modals/TimeskipModal.h"
 
 namespace Velmora::Games::Tidelorn::Game {
@@ -148,6 +149,12 @@ IModal& ModalManager::ShowRewardBundleModal(Rewards rewards, const Text& name, c
 
 IModal& ModalManager::ShowClaimEnergyModal(Engine::TimeSpan timeSpan) {
     return Show<UI::ClaimEnergyModal>(m_ClaimEnergyModalTemplate, FullNoClose, NORMAL, timeSpan);
+}
+
+IModal& ModalManager::ShowShopModal(UI::ShopTab shopTab) {
+    auto& dialog = Show<UI::ShopModal>(m_ShopModalTemplate, Default, NORMAL);
+    dialog.SetTab(shopTab, true);
+    return dialog;
 }
 
 IModal& ModalManager::ShowTimeSkipModal(Core::TimeSkipLength length, bool autoPlay, Action claimCallback) {

@@ -11,6 +11,7 @@
 #include "Scripts/Core/Enums/TimeSkipLength.h"
 #include "Scripts/Game/Manager/Manager.h"
 #include "Scripts/Game/UI/Modals/IModal.h"
+#include "Scripts/Game/UI/Modals/ShopTab.h"
 #include "Scripts/ORM/Managers.h"
 
 namespace Velmora::Games::Tidelorn::Core {
@@ -36,6 +37,7 @@ public:
 
     static void ShowError(const Text& text) { Instance()->ShowErrorModal(text); }
     static void ShowError(const std::string& text) { Instance()->ShowErrorModal(text); }
+    static void ShowShop(UI::ShopTab shopTab) { Instance()->ShowShopModal(shopTab); }
     static void ShowIcon(const Text& text, Sprite icon) { Instance()->ShowIconModal(text, icon); }
     static void ShowIcon(const std::string& text, Sprite icon) { Instance()->ShowIconModal(text, icon); }
     static void ShowChoice(const Text& title, const Text& text, Sprite icon, const Text& acceptText, Action accept,
@@ -78,6 +80,7 @@ public:
     /// A span of zero stands for the time since the player was last online.
     UI::IModal& ShowClaimEnergyModal(Engine::TimeSpan timeSpan = {});
     UI::IModal& ShowTimeSkipModal(Core::TimeSkipLength length, bool autoPlay, Action claimCallback);
+    UI::IModal& ShowShopModal(UI::ShopTab shopTab);
     UI::IModal& ShowBoosterModal();
     UI::IModal& ShowDNAModal();
     UI::IModal& ShowRandomClickableModal(RandomClickableAgent& agent);
