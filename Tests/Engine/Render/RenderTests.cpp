@@ -1,0 +1,135 @@
+#include "Engine/Host/Application.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Material.h"
+#include "Support/Files.h"
+#include "Tests/Common/TemporaryFolder.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1}, WHITE{};
+
+Rect BoundsOf(const Batcher& batcher) {
+    Rect bounds{Vec2{1e9f}, Vec2{-1e9f}};
+    for (const Vertex& vertex : batcher.Vertices()) bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
+    return bounds;
+}
+
+TEST(Batcher, ClipsShapesWithTheirPicturesAndKeepsThemInOneBatch) {
+    const Sprite icon("Icons/Star");
+    Batcher batcher;
+    batcher.Begin({200, 200});
+    batcher.PushClip({{0, 0}, {100, 100}});
+    batcher.PushClip({{50, 0}, {200, 200}});
+    batcher.DrawSprite(icon, {{120, 0}, {180, 60}}, WHITE);
+    EXPECT_TRUE(batcher.Vertices().empty());
+
+    batcher.DrawSprite(icon, {{0, 0}, {100, 100}}, WHITE);
+    EXPECT_EQ(BoundsOf(batcher), (Rect{{50, 0}, {100, 100}}));
+    const AtlasRegion region = batcher.RegionFor(icon, {100, 100});
+    for (const Vertex& vertex : batcher.Vertices()) EXPECT_LT(glm::distance(vertex.Uv, region.At(vertex.Position / 100.0f)), 1e-6f);
+
+    batcher.SetTransform(Affine::From({75, 50}, 30, Vec2{1}));
+    batcher.DrawRect(Rect::FromCenter({}, {300, 300}), Paint::Light(RED));
+    EXPECT_LT(glm::distance(BoundsOf(batcher).Size(), {50, 100}), 0.01f);
+    EXPECT_EQ(batcher.Batches().size(), 1);
+}
+
+TEST(Atlas, GivesEachPictureItsOwnPlaceAndOpensNewPages) {
+    RandomStream chance;
+    for (int i = 0; i < 120; ++i) Atlas::Add(Bitmap(chance.Range(1, 900), chance.Range(1, 900)));
+
+    const std::span patches = Atlas::Patches();
+    const auto areaOf = [](const Atlas::Patch& patch) { return Rect::FromSize({patch.X, patch.Y}, {patch.Pixels.Width(), patch.Pixels.Height()}); };
+    for (const Atlas::Patch& patch : patches) {
+        EXPECT_LE(std::max(areaOf(patch).Max.x, areaOf(patch).Max.y), Atlas::PAGE_SIZE);
+        EXPECT_EQ(std::ranges::count_if(patches, [&](const Atlas::Patch& other) { return other.Page == patch.Page && areaOf(other).Overlaps(areaOf(patch)); }), 1);
+    }
+    EXPECT_GT(patches.back().Page, 0);
+    EXPECT_THROW(Atlas::Add(Bitmap(Atlas::PAGE_SIZE, 1)), ArgumentError);
+}
+
+TEST(Sprite, IsReadOnlyWhenDrawnAndNoFinerThanItIsShown) {
+    const Sprite sprite("Effects/Glow");
+    EXPECT_EQ(sprite.Size(), Vec2(256));
+    EXPECT_TRUE(Atlas::Patches().empty());
+
+    for (const auto& [scale, texels] : {std::pair(0.001f, 16), {0.25f, 64}, {0.46f, 128}, {0.7f, 256}, {3.0f, 256}}) {
+        const AtlasRegion& region = sprite.Region(scale);
+        EXPECT_EQ((region.TopRight.x - region.BottomLeft.x) * Atlas::PAGE_SIZE, texels) << scale;
+    }
+    EXPECT_EQ(Atlas::Patches().size(), 5);
+    EXPECT_THROW(Sprite("Effects/Nothing"), DataError);
+}
+
+TEST(WindowOptions, TakeOnlySizesThatAScreenCouldHave) {
+    EXPECT_EQ(WindowOptions::ParseSize("540x1170"), glm::ivec2(540, 1170));
+    for (const char* text : {"", "540", "540x", "0x0", "-540x1170", "540x1170x2", "540x1170px", "99999x600"}) EXPECT_FALSE(WindowOptions::ParseSize(text)) << text;
+}
+
+class Drawing : public EngineTest {
+protected:
+    /// Positions are from the bottom left.
+    static std::array<int, 3> ColorAt(const Bitmap& picture, int x, int y) {
+        const Pixel pixel = picture.At(x, picture.Height() - 1 - y);
+        return {pixel.r, pixel.g, pixel.b};
+    }
+
+    static auto Near(int r, int g, int b) {
+        const auto near = [](int value) { return testing::AllOf(testing::Ge(value - 3), testing::Le(value + 3)); };
+        return testing::ElementsAre(near(r), near(g), near(b));
+    }
+
+    Application m_application{{.Size = glm::ivec2{200, 400}, .IsOffscreen = true}};
+};
+
+TEST_F(Drawing, SortsAndTintsTheWorldAsTheCameraSeesIt) {
+    Build(R"(<Object>
+      <Object position="10 0"><Camera m_OrthographicSize="2"/></Object>
+      <Object position="10 1" scale="0.5"><SpriteRenderer m_Sprite="Effects/StarBase" m_Material="Waves" m_SortingLayer="1" m_SortingOrder="-5"/></Object>
+      <Object position="10 1" scale="0.5"><SpriteRenderer m_Sprite="Effects/StarBase" m_Color="#0000FF" m_SortingOrder="5"/></Object>
+      <Object position="10 -1" scale="0.5">
+        <SpriteRenderer m_Sprite="Effects/StarBase" m_Color="#00FF00" m_Glow="1" m_SortingOrder="2"/>
+        <SpriteRenderer m_Sprite="Effects/StarBase" m_Color="#0000FF" m_SortingOrder="1"/>
+      </Object>
+    </Object>)");
+    Material::Get("Waves").SetTint(RED);
+    EXPECT_EQ(Camera::Main()->ToWorld({100, 300}), Vec2(10, 1));
+
+    EXPECT_EQ(m_application.Draw(), 1);
+    const Bitmap picture = m_application.ReadPixels();
+    EXPECT_THAT(ColorAt(picture, 100, 300), Near(255, 0, 0));
+    EXPECT_THAT(ColorAt(picture, 100, 100), Near(0, 255, 255));
+    EXPECT_THAT(ColorAt(picture, 5, 200), Near(0, 0, 0));
+
+    const Tests::TemporaryFolder folder;
+    Support::Files::Write(folder.Path() / "shot.png", picture.EncodePng());
+    EXPECT_EQ(ColorAt(Bitmap::LoadPng(folder.Path() / "shot.png"), 110, 290), ColorAt(picture, 110, 290));
+}
+
+TEST_F(Drawing, ABackdropShowsItsSourceBlurredAndNothingDrawnSince) {
+    Application::OnDrawOverlay.Subscribe([](Batcher& batcher) {
+        batcher.DrawRect({{0, 0}, {200, 200}}, RED);
+        batcher.DrawRect({{0, 200}, {200, 400}}, BLUE);
+        batcher.MarkBlurSource();
+        batcher.DrawRect({{0, 0}, {200, 400}}, GREEN);
+        batcher.DrawBackdrop({}, {{0, 0}, {100, 400}}, Color{0, 0, 0});
+    });
+    const Bitmap picture = Application::CaptureScreen();
+    EXPECT_THAT(ColorAt(picture, 50, 50), Near(128, 0, 0));
+    EXPECT_THAT(ColorAt(picture, 50, 350), Near(0, 0, 128));
+    EXPECT_THAT(ColorAt(picture, 50, 195), testing::ElementsAre(testing::Gt(64), 0, testing::Gt(20)));
+    EXPECT_THAT(ColorAt(picture, 150, 50), Near(0, 255, 0));
+}
+
+TEST_F(Drawing, OpensOnlyWebAndMailAddresses) {
+    std::vector<std::string> opened;
+    Application::OnOpenUrl.Subscribe({this, [&](const std::string& url) { opened.push_back(url); }});
+    for (const char* url : {"file:///bin/sh", "--help", "", "https://example.org/?a=$(b)"}) Application::OpenUrl(url);
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/?a=$(b)"));
+    EXPECT_EQ(TakeErrors().size(), 3);
+}
+
+} // namespace
+} // namespace Engine
