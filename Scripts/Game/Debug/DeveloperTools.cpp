@@ -31,6 +31,7 @@ std::vector<Property> DeveloperTools::Tools() {
         Presence("Spacing grid", "Debug/Spacing"),
         Presence("Guide lines", "Debug/Guides"),
         Presence("Test behaviours", "Debug/Tests"),
+        Presence("Slideshow", "Minigame/Slideshow"),
     };
 }
 

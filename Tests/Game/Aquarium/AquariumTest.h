@@ -38,7 +38,7 @@ public:
     }
 
     static CreatureManager& Creatures() { return *CreatureManager::Instance(); }
-    static PlayerController& Player() { return *Engine::Ref(Creatures().Player()); }
+    static PlayerController& Player() { return *Engine::Ref<PlayerController>(Creatures().Player()); }
     static Engine::Vec2 PlayerPosition() { return Player().GetTransform().Position(); }
     static CameraController& Camera() { return GameManager::Instance()->CameraController(); }
     static void SetMode(ORM::GameMode mode) { GameManager::Instance()->SetGameMode(mode); }

@@ -13,23 +13,22 @@ using testing::ElementsAre;
 /// Swims one unit and turns 60 degrees a second, from (5, 5) facing right.
 struct Swimmer final : MovementControllerBase {
     Vec2 MoveTarget() const override { return Target; }
-    float Speed() const override { return Pace; }
+    float Speed() const override { return 1; }
     float RotationSpeed() const override { return 60; }
     void OnFrame() override { Move(); }
-    void OnTargetReached() override { ++Arrivals; }
+    void OnTargetReached() override {}
     void OnOverturned() override { ++Overturns; }
 
     Vec2 Target{};
-    float Pace = 1;
-    int Arrivals = 0;
     int Overturns = 0;
 };
 
 class Steering : public EngineTest {
 protected:
     static Swimmer& Release(Vec2 target) {
-        Swimmer& swimmer = Build(R"(<Object position="5 5"><CreatureAnimation/></Object>)").Add<Swimmer>();
+        Swimmer& swimmer = Build(R"(<Object position="5 5" active="false"><CreatureAnimation/></Object>)").Add<Swimmer>();
         swimmer.Target = target;
+        swimmer.GetObject().SetActive(true);
         return swimmer;
     }
 };

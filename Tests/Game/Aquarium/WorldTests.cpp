@@ -1,8 +1,11 @@
 #include "Engine/Host/Screen.h"
 #include "Scripts/Game/CoreElements/RectExtensions.h"
 #include "Scripts/Game/Environment/Environment.h"
+#include "Scripts/Game/Environment/RandomClickable.h"
 #include "Scripts/Game/Input/LegacyInputManager.h"
+#include "Scripts/Game/Manager/ClickableManager.h"
 #include "Scripts/Game/Manager/EnvironmentManager.h"
+#include "Scripts/Game/UI/Modals/IModal.h"
 #include "Tests/Common/InterfaceTest.h"
 #include "Tests/Game/Aquarium/AquariumTest.h"
 
@@ -86,6 +89,32 @@ TEST_F(World, TouchesOnTheWaterArriveInWorldUnitsAndAreCounted) {
     InterfaceTest::Drag(middle, middle - Vec2{2, 4} * unit, 0.3);
     EXPECT_LT(glm::distance(Player().MoveTarget(), {-2, -4}), 1e-4);
     EXPECT_EQ(Core::GameState::Stats().ActionClicks(), 2);
+}
+
+TEST_F(World, AShootingStarCaughtWithinItsRadiusOpensOneRewardWhateverHappensNext) {
+    Dive(1);
+    Engine::Template("Managers/ModalManager").Instantiate();
+    const auto launch = [] {
+        ClickableManager::Instance()->OnSpawn();
+        RunSeconds(1);
+        return Engine::Ref<RandomClickable>(Engine::Scene::FindAll<RandomClickable>().back());
+    };
+    const auto tapBeside = [](const RandomClickable& star, float distance) {
+        InputManager::OnWorldTap.Invoke(nullptr, star.GetTransform().Position() + Vec2{distance, 0});
+    };
+    const auto missed = launch(), caught = launch();
+    tapBeside(*missed, 0.66f);
+    tapBeside(*caught, 0.64f);
+    tapBeside(*caught, 0);
+    SetMode(GameMode::Prestige);
+    tapBeside(*missed, 0);
+
+    RunSeconds(1.2);
+    EXPECT_FALSE(missed);
+    EXPECT_EQ(Engine::Scene::FindAll<UI::IModal>().size(), 0);
+    RunSeconds(0.2);
+    EXPECT_FALSE(caught);
+    EXPECT_EQ(Engine::Scene::FindAll<UI::IModal>().size(), 1);
 }
 
 TEST_F(InterfaceTest, ThePolledInputTellsTapsFromDragsAndThePanelsFromTheWater) {
