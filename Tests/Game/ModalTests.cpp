@@ -1,8 +1,14 @@
+#include "Engine/Host/Screen.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Storage/Configuration.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Scripts/Core/Sections/Resources.h"
 #include "Scripts/Core/Structs/Reward.h"
+#include "Scripts/Game/Agents/RandomClickableAgent.h"
 #include "Scripts/Game/Manager/ModalManager.h"
+#include "Scripts/Game/UI/Controls/ButtonControl.h"
 #include "Scripts/Game/UI/Controls/RewardControl.h"
+#include "Scripts/Game/UI/Modals/ClaimEnergyModal.h"
 #include "Scripts/Game/UI/Modals/Modal.h"
 #include "Scripts/Game/UI/Modals/RewardModal.h"
 #include "Scripts/Game/UI/Modals/SettingsModal.h"
@@ -13,6 +19,7 @@
 namespace Velmora::Games::Tidelorn::Game::UI {
 namespace {
 
+using namespace std::chrono_literals;
 using Core::Reward;
 using Numbers::Resource;
 using Numbers::ResourceType;
@@ -117,6 +124,83 @@ TEST_F(Dialogs, OneThatCannotBeFilledClosesAgain) {
     EXPECT_THROW(Manager().ShowRewardBundleModal({}, {}, {}, 999), std::out_of_range);
     RunSeconds(0.3);
     EXPECT_EQ(FrameCount(), 0u);
+}
+
+class EnergyDialogs : public Dialogs {
+protected:
+    /// Ten creatures that work by themselves.
+    void SetUp() override {
+        Start({{"Creatures", CreaturesUpTo(10, 10)}, {"Unlocks", R"({"m_IsAutomationUnlocked": true})"}});
+        const AFKAgent agent(3h);
+        RunSeconds(0.2);
+        Due = agent.DefaultReward().ToFloat();
+        ASSERT_GT(Due, 0);
+    }
+
+    static float StoredEnergy() { return Stored<Core::Resources>().Energy().ToFloat(); }
+
+    /// For three hours.
+    float Due = 0;
+};
+
+TEST_F(EnergyDialogs, NothingCanBeClaimedBeforeTheAmountIsKnown) {
+    IModal& dialog = Manager().ShowClaimEnergyModal(3h);
+    for (const auto* button : dialog.SceneObject().GetAllInChildren<ButtonControl>(Engine::Search::All)) {
+        EXPECT_TRUE(button->IsDisabled()) << button->GetObject().Name();
+    }
+    Tap(dialog, "Offer/Single");
+    Engine::Runtime::Quit();
+    EXPECT_NEAR(StoredEnergy(), Due, Due / 100);
+}
+
+TEST_F(EnergyDialogs, ATimeSkipIsHandedOverOnceWheneverItsDialogIsClosed) {
+    size_t used = 0;
+    for (const double closedAfter : {0.1, 2.4, 2.6}) {
+        IModal& skip = Manager().ShowTimeSkipModal(Core::TimeSkipLength::H3, true, {this, [&] { ++used; }});
+        RunSeconds(closedAfter);
+        skip.Modal().Close();
+        RunSeconds(3);
+        EXPECT_EQ(Engine::Scene::FindAll<ClaimEnergyModal>().size(), used) << closedAfter;
+    }
+    EXPECT_EQ(used, 3u);
+}
+
+TEST_F(EnergyDialogs, QuittingPaysWhatIsStillOwed) {
+    Manager().ShowClaimEnergyModal(3h);
+    Manager().ShowTimeSkipModal(Core::TimeSkipLength::H3, true, {});
+    Manager().ShowTimeSkipModal(Core::TimeSkipLength::H3, false, {});
+    RunSeconds(0.5);
+    Engine::Runtime::Quit();
+    EXPECT_NEAR(StoredEnergy(), 2 * Due, Due / 100);
+}
+
+TEST_F(Dialogs, AllFitTheScreenAndTheirTextsInEveryLanguage) {
+    Start();
+    RandomClickableAgent star;
+    const Reward rewards[] = {{Core::TimeSkipLength::H136, 10, 100}, {Core::TokenType::SilverLootbox, 10, 100}};
+    ModalManager& manager = Manager();
+    for (const auto show :
+         {&ModalManager::ShowPrivacyModal, &ModalManager::ShowSettingsModal, &ModalManager::ShowCreditsModal,
+          &ModalManager::ShowBoosterModal, &ModalManager::ShowDNAModal}) {
+        (manager.*show)();
+    }
+    manager.ShowErrorModal(std::string(400, 'x'));
+    manager.ShowRewardModal(rewards, Engine::Sprite(), false);
+    manager.ShowClaimEnergyModal(1000h);
+    manager.ShowTimeSkipModal(Core::TimeSkipLength::H136, false, {});
+    manager.ShowRandomClickableModal(star);
+
+    const Engine::Rect screen{{0, 0}, Engine::Screen::Size()};
+    for (const std::string_view locale : Engine::Localization::Locales()) {
+        Engine::Localization::SelectLocale(locale);
+        RunFrames(10);
+        for (const auto* text : manager.GetObject().GetAllInChildren<CustomText>()) {
+            SCOPED_TRACE(fmt::format("{} in {}: {}", text->GetObject().Path(), locale, text->PlainText()));
+            EXPECT_TRUE(text->Fits());
+            EXPECT_EQ(text->PlainText().find('{'), std::string::npos);
+            EXPECT_TRUE(screen.Contains(text->GetTransform().WorldRect().Min));
+        }
+    }
 }
 
 TEST_F(Dialogs, TheFeedbackAddressCarriesWhatIsKnownOfTheDevice) {

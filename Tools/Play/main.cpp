@@ -20,11 +20,16 @@ void Say(const Json& reply) {
 
 void Prepare(const Options& options, const std::optional<Relaunch>& earlier) {
     Engine::Clock::UseStepped(earlier ? earlier->Now : options.Now);
-    for (const auto& [name, value] : options.Settings) Engine::Configuration::Set(name, value);
+    const auto configure = [&] {
+        for (const auto& [name, value] : options.Settings) Engine::Configuration::Set(name, value);
+    };
+    configure();
     if (!earlier) {
         if (!options.Files.empty()) std::filesystem::create_directories(options.DataFolder);
         for (const auto& [name, contents] : options.Files) Support::Files::Write(options.DataFolder / name, contents);
         if (options.Save) SavedGame::Plant(options.DataFolder, *options.Save);
+        // The services that planted the save took the overrides with them.
+        configure();
     }
     Engine::Random::Seed(options.Seed + (earlier ? earlier->LinesDone : 0));
 }

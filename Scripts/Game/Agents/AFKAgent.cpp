@@ -99,7 +99,12 @@ bool AFKAgent::RefuseUnlessReady() {
     return true;
 }
 
+void AFKAgent::CollectBeforeQuit() {
+    if (IsInitialized() && !m_hasPaid) Pay(1);
+}
+
 void AFKAgent::Pay(int times) {
+    m_hasPaid = true;
     ResourceManager::Instance()->AddEnergy(m_defaultReward * times, ORM::GameMode::Default);
     ResourceManager::Instance()->AddEnergy(m_eventReward * times, ORM::GameMode::Event);
 

@@ -30,6 +30,8 @@ public:
     void Collect();
     void CollectDouble();
     void CollectTriple();
+    /// Pays once and saves, unless it has paid already: after a quit nothing would be owed any more.
+    void CollectBeforeQuit();
 
     void Update(bool ignoreUpdates);
     void CheckIfCanAfford(bool ignoreUpdates);
@@ -49,6 +51,7 @@ private:
     Numbers::HugeNumber m_eventReward;
     std::optional<int> m_tripleClaimPrice;
     bool m_canAffordTriple = false;
+    bool m_hasPaid = false;
 };
 
 } // namespace Velmora::Games::Tidelorn::Game

@@ -2,7 +2,6 @@
 
 #include "Engine/Async/Timer.h"
 #include "Scripts/Core/Extensions/DateTimeExtensions.h"
-#include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Game/Manager/GameManager.h"
 #include "Scripts/Game/Models/IModelOpenable.h"
 #include "Scripts/Game/UI/Controls/ButtonControl.h"
@@ -43,11 +42,8 @@ void ClaimEnergyModal::OnDisable() {
     if (m_afkAgent) m_afkAgent->Dispose();
 }
 
-/// Quitting marks the player as last seen now, so what is not paid here would be lost.
 void ClaimEnergyModal::OnQuit() {
-    if (m_isPaid || !m_afkAgent || !m_afkAgent->IsInitialized()) return;
-    m_afkAgent->Collect();
-    Core::GameState::SaveSync(Core::GameStateOption::Resources, true);
+    if (m_afkAgent) m_afkAgent->CollectBeforeQuit();
 }
 
 void ClaimEnergyModal::Init(Engine::TimeSpan timeSpan) {

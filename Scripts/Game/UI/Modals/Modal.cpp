@@ -5,6 +5,7 @@
 #include "Engine/UI/Image.h"
 #include "Scripts/Game/UI/Modals/IModal.h"
 #include "Scripts/Game/UI/Modals/ModalClose.h"
+#include "Scripts/Game/UI/UIManager.h"
 
 namespace Velmora::Games::Tidelorn::Game::UI {
 namespace {
@@ -60,6 +61,21 @@ void Modal::UpdateDisplay() {
     m_BackgroundImage->SetSprite(background);
     m_BackgroundImageFallback->SetSprite(background);
     m_ModalClose->GetObject().SetActive(m_modalType != ModalType::FullNoClose);
+
+    float status = 0, top = 0, bottom = 0;
+    if (UIManager::Exists()) {
+        // The interface's canvas may have another scale than this one.
+        const UIManager& manager = *UIManager::Instance();
+        const float toUnits = 1 / m_canvas->ScaleFactor();
+        if (leavesStatusFree) {
+            status = manager.TotalStatusHeight() * manager.CanvasScale() * toUnits;
+        } else {
+            top = manager.TopOffset() * toUnits;
+            bottom = top + manager.SaveAreaBottom();
+        }
+    }
+    m_Wrapper->SetOffsetMax({m_Wrapper->OffsetMax().x, -status});
+    m_WrapperInner->SetOffsets({m_WrapperInner->OffsetMin().x, bottom}, {m_WrapperInner->OffsetMax().x, -top});
 }
 
 IModal& Modal::Append(const Engine::Template& content) {

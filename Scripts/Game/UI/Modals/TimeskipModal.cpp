@@ -25,6 +25,10 @@ void TimeskipModal::OnCreate() {
     m_Model->OnOpened().Subscribe({this, &TimeskipModal::PayOut});
 }
 
+void TimeskipModal::OnQuit() {
+    if (m_duePayout) m_duePayout->CollectBeforeQuit();
+}
+
 void TimeskipModal::Init(Core::TimeSkipLength length, bool autoPlay, Engine::Action claimCallback) {
     m_timeSkipLength = length;
     m_autoPlay = autoPlay;
@@ -47,12 +51,13 @@ void TimeskipModal::Claim() {
 void TimeskipModal::Play() {
     if (m_Model->IsOpen()) return;
     m_claimCallback();
-    m_isPayoutDue = true;
+    m_duePayout.emplace(ToTimeSpan(m_timeSkipLength));
     m_Model->Open();
 }
 
 void TimeskipModal::PayOut() {
-    if (!std::exchange(m_isPayoutDue, false)) return;
+    if (!m_duePayout) return;
+    m_duePayout.reset();
     ModalManager::Instance()->ShowClaimEnergyModal(ToTimeSpan(m_timeSkipLength));
     Close();
 }

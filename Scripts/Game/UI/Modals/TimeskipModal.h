@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "Scripts/Core/Enums/TimeSkipLength.h"
+#include "Scripts/Game/Agents/AFKAgent.h"
 #include "Scripts/Game/UI/Modals/ModalContent.h"
 
 namespace Velmora::Games::Tidelorn::Game {
@@ -31,12 +34,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnQuit() override;
     void PayOut();
 
     bool m_autoPlay = true;
     Core::TimeSkipLength m_timeSkipLength = Core::TimeSkipLength::None;
     Engine::Action m_claimCallback;
-    bool m_isPayoutDue = false;
+    /// The earnings of a skip that is playing, paid from here only if the game quits before they are handed over.
+    std::optional<AFKAgent> m_duePayout;
 
     Engine::Ref<TimeSkipEffect> m_Model;
     Engine::Ref<CustomText> m_TimeSkipText;

@@ -24,8 +24,8 @@ bool BlurController::IsEnergySavingMode() {
 }
 
 void BlurController::UpdateImageSource() {
-    if (!GameManager::Exists()) return;
-    m_blurredImage->SetSource(GameManager::Instance()->Camera().GetObject().Get<Engine::BlurSource>());
+    const Engine::Camera* camera = GameManager::Exists() ? Engine::Camera::Main() : nullptr;
+    if (camera) m_blurredImage->SetSource(camera->GetObject().Get<Engine::BlurSource>());
 }
 
 void BlurController::UpdateBackground() {
