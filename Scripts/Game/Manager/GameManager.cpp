@@ -6,6 +6,7 @@
 #include "Scripts/Game/Manager/GameManager/AchievementUpdater.h"
 #include "Scripts/Game/Manager/GameManager/ActivityUpdater.h"
 #include "Scripts/Game/Manager/GameManager/StatisticUpdater.h"
+#include "Scripts/Game/Manager/GameManager/UnlockUpdater.h"
 #include "Scripts/Game/Sound/SoundManager.h"
 
 namespace Velmora::Games::Tidelorn::Game {
@@ -31,6 +32,7 @@ void GameManager::AfterAwake() {
     m_StatisticUpdater = GetObject().Get<Game::StatisticUpdater>();
     m_AchievementUpdater = GetObject().Get<Game::AchievementUpdater>();
     m_ActivityUpdater = GetObject().Get<Game::ActivityUpdater>();
+    m_UnlockUpdater = GetObject().Get<Game::UnlockUpdater>();
     s_isInitialized = true;
     ORM::ServiceLocator::Register<IGameManager>(this);
 }
