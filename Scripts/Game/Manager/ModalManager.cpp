@@ -2,7 +2,9 @@
 
 #include "Engine/Text/Markup.h"
 #include "Scripts/Core/Structs/Reward.h"
+#include "Scripts/Game/UI/Modals/AscendModal.h"
 #include "Scripts/Game/UI/Modals/ChoiceModal.h"
+#include "Scripts/Game/UI/Modals/ClaimAscendModal.h"
 #include "Scripts/Game/UI/Modals/ClaimEnergyModal.h"
 #include "Scripts/Game/UI/Modals/ErrorModal.h"
 #include "Scripts/Game/UI/Modals/IconModal.h"
@@ -167,6 +169,14 @@ IModal& ModalManager::ShowDNAModal() { return ShowModal(m_DNAModalTemplate, Defa
 
 IModal& ModalManager::ShowRandomClickableModal(RandomClickableAgent& agent) {
     return Show<UI::RandomClickableModal>(m_RandomClickableModalTemplate, Full, NORMAL, agent);
+}
+
+IModal& ModalManager::ShowResetModal(PrestigeAgent& prestigeAgent) {
+    return Show<UI::AscendModal>(m_AscendModalTemplate, Default, NORMAL, prestigeAgent);
+}
+
+IModal& ModalManager::ShowClaimResetModal(PrestigeAgent& prestigeAgent, bool isPremium) {
+    return Show<UI::ClaimAscendModal>(m_ClaimAscendModalTemplate, FullNoClose, NORMAL, prestigeAgent, isPremium);
 }
 
 IModal& ModalManager::ShowPrivacyModal() { return ShowModal(m_PrivacyModalTemplate, FullNoClose, PRIORITY); }

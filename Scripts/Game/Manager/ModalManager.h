@@ -85,6 +85,8 @@ public:
     UI::IModal& ShowDNAModal();
     UI::IModal& ShowRandomClickableModal(RandomClickableAgent& agent);
 
+    UI::IModal& ShowResetModal(PrestigeAgent& prestigeAgent);
+    UI::IModal& ShowClaimResetModal(PrestigeAgent& prestigeAgent, bool isPremium);
     UI::IModal& ShowPrivacyModal();
     UI::IModal& ShowSettingsModal();
     UI::IModal& ShowCreditsModal();
