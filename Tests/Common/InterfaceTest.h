@@ -1,28 +1,6 @@
 #pragma once
 
-#include "Engine/Input/Input.h"
-#include "Tests/Support/EngineTest.h"
+#include "Tests/Common/Finger.h"
 
-/// An engine test with a finger. Positions are pixels from the bottom left.
-class InterfaceTest : public EngineTest {
-public:
-    static void Touch(Engine::TouchPhase phase, Engine::Vec2 pixel) {
-        Engine::Input::Push(Engine::TouchInput{phase, pixel});
-        RunFrames();
-    }
-
-    static void Tap(Engine::Vec2 pixel) {
-        Touch(Engine::TouchPhase::Down, pixel);
-        Touch(Engine::TouchPhase::Up, pixel);
-    }
-
-    static void Tap(const Engine::Object& object) { Tap(object.GetTransform().WorldRect().Center()); }
-
-    static void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds) {
-        const auto steps = static_cast<float>(std::round(seconds / FRAME_SECONDS));
-        Touch(Engine::TouchPhase::Down, from);
-        for (float step = 1; step <= steps; ++step)
-            Touch(Engine::TouchPhase::Move, Engine::Lerp(from, to, step / steps));
-        Touch(Engine::TouchPhase::Up, to);
-    }
-};
+/// An engine test with a finger.
+class InterfaceTest : public EngineTest, public Finger {};

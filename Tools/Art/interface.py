@@ -19,7 +19,7 @@ HALO = 24  # room around a lit face for its glow; the templates let the image ov
 ACCENTS = {
     "Aqua": ("#07858f", "#075596", "#7dfbee", "#1fe3d8"),
     "Violet": ("#8448e4", "#4a30c0", "#dcc2ff", "#a678ff"),
-    "Gold": ("#b96406", "#963610", "#ffe39a", "#ffb03a"),
+    "Gold": ("#c85c00", "#ac3212", "#ffe39a", "#ffb03a"),
     "Coral": ("#d43458", "#921a5a", "#ffc0c8", "#ff6a88"),
 }
 

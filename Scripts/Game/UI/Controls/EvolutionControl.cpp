@@ -59,7 +59,8 @@ void EvolutionControl::OnDisable() {
 void EvolutionControl::UpdateVisuals() {
     const CreatureAgent& agent = *m_creatureAgent;
     m_Icon->SetSprite(agent.CreatureSprite());
-    m_UpgradeCost->SetValue("value", Core::ResourceExtensions::ToStringSync(agent.EvolutionCost()) + "[e]");
+    const std::string cost = Core::ResourceExtensions::ToStringSync(agent.EvolutionCost()) + "[e]";
+    m_UpgradeCost->SetValue("value", agent.IsLastCretaure() ? "MAX" : cost);
     m_DefaultTransform->GetObject().SetActive(!agent.IsEvolutionAvailable());
     m_ActiveTransform->GetObject().SetActive(agent.IsEvolutionAvailable());
     m_EnabledTransform->GetObject().SetActive(CanEvolve());
