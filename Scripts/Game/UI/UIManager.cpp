@@ -46,6 +46,7 @@ void UIManager::Describe(Engine::Fields<UIManager>& fields) {
     fields.Add("m_ContentPanel", &UIManager::m_ContentPanel);
     fields.Add("m_ContentPanelWrapper", &UIManager::m_ContentPanelWrapper);
     fields.Add("m_DragHandle", &UIManager::m_DragHandle);
+    fields.Add("m_NavigationDragHandler", &UIManager::m_NavigationDragHandler);
     fields.Add("m_ContentPanelRef", &UIManager::m_ContentPanelRef);
     fields.Add("m_ContentBody", &UIManager::m_ContentBody);
     fields.Add("m_Navigation", &UIManager::m_Navigation);
@@ -106,10 +107,11 @@ void UIManager::NavigateToNull() {
 }
 
 void UIManager::OnEnable() {
-    auto& handle = m_DragHandle->GetObject().Require<UIDragHandler>();
-    m_subscriptions.Add(handle.OnUIDragStart, {this, &UIManager::OnDragStart});
-    m_subscriptions.Add(handle.OnUIDrag, {this, &UIManager::OnDrag});
-    m_subscriptions.Add(handle.OnUIDragEnd, {this, &UIManager::OnDragEnd});
+    for (UIDragHandler* handle : {&m_DragHandle->GetObject().Require<UIDragHandler>(), &*m_NavigationDragHandler}) {
+        m_subscriptions.Add(handle->OnUIDragStart, {this, &UIManager::OnDragStart});
+        m_subscriptions.Add(handle->OnUIDrag, {this, &UIManager::OnDrag});
+        m_subscriptions.Add(handle->OnUIDragEnd, {this, &UIManager::OnDragEnd});
+    }
     m_subscriptions.Add(Navigation::OnNavigation, {this, &UIManager::OnNavigation});
     m_subscriptions.Add(Core::SystemManager::OnDeviceChanged, {this, &UIManager::FitToScreen});
     m_subscriptions.Add(GameManager::OnEvolutionStart, {this, [this] { FadeInterface(false); }});
@@ -202,7 +204,7 @@ void UIManager::EnterState(State state, float slideSeconds) {
 }
 
 void UIManager::OnDragStart(const UIDragEventArgs& drag) {
-    if (m_isNavigationLocked || m_isResizing) return;
+    if (m_isNavigationLocked || m_isResizing || !GroupOf(*m_ContentPanel).IsInteractable()) return;
     m_isResizing = m_DragHandle->WorldRect().Contains(drag.Position);
     m_resizeTouchOffset = drag.Position.y * CanvasScaleInverse() - m_ContentPanel->Size().y;
 }

@@ -18,6 +18,7 @@ namespace Velmora::Games::Tidelorn::Game::UI {
 
 class ContentPanel;
 class Navigation;
+class UIDragHandler;
 
 /// Lays out the three panels over the aquarium: status at the top, actions over the water, and at the bottom the
 /// content panel, which the player drags between three sizes. One number, the panel position, decides all of it: 0 is
@@ -113,6 +114,8 @@ private:
     Engine::Ref<Engine::Transform> m_ContentPanel;
     Engine::Ref<Engine::Transform> m_ContentPanelWrapper;
     Engine::Ref<Engine::Transform> m_DragHandle;
+    /// The bar lies over the handle of the closed panel, and pulls it open too.
+    Engine::Ref<UIDragHandler> m_NavigationDragHandler;
     Engine::Ref<ContentPanel> m_ContentPanelRef;
     Engine::Ref<Engine::CanvasGroup> m_ContentBody;
     Engine::Ref<Navigation> m_Navigation;
