@@ -8,6 +8,9 @@ foreach(layer Support Engine Backend Platform Numbers ORM Core Game)
   gtest_discover_tests(${layer}Tests TEST_PREFIX "${layer}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endforeach()
 
+file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+file(CREATE_LINK "${CMAKE_CURRENT_LIST_DIR}/Engine/Sample" "${CMAKE_BINARY_DIR}/tests/Sample" SYMBOLIC)
+
 add_test(NAME Layers.IncludeOnlyDownwards COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/check_layers.py")
 
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_LIST_DIR}/Play" "Tests/Play/*.play")

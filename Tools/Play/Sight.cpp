@@ -7,6 +7,7 @@
 #include "Engine/Host/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Interface.h"
 #include "Engine/UI/Pointer.h"
 #include "Engine/UI/PointerEvent.h"
@@ -14,6 +15,7 @@
 #include "Scripts/Game/CoreElements/CreatureInfo.h"
 #include "Scripts/Game/CoreElements/PlayerController.h"
 #include "Scripts/Game/Manager/GameManager.h"
+#include "Scripts/Game/Manager/InputManager.h"
 #include "Scripts/Game/UI/Content/Content.h"
 #include "Scripts/Game/UI/Modals/IModal.h"
 
@@ -35,14 +37,24 @@ Json RectToJson(const Rect& rect) {
     return numbers;
 }
 
-void NoteTargets(Behaviour& behaviour, std::multimap<const Object*, std::string>& names) {
+void NoteTargets(Behaviour& behaviour, std::multimap<Object*, std::string, std::less<>>& names) {
     const BehaviourType* type = behaviour.GetBehaviourType();
     if (!type) return;
     for (const Field& field : type->GetFields().All()) {
         if (!field.Type->Target) continue;
-        const Object* target = field.Type->Target(field.Locate(BehaviourType::AddressOf(behaviour)));
+        Object* target = field.Type->Target(field.Locate(BehaviourType::AddressOf(behaviour)));
         if (target) names.emplace(target, fmt::format("{}.{}", type->Name, field.Name));
     }
+}
+
+/// Where an object of the world shows, if that is in open water.
+std::optional<Vec2> PixelInWorld(const Object& object) {
+    const Camera* camera = Camera::Main();
+    const Vec2 position = object.GetTransform().Position();
+    if (!object.IsActive() || object.GetInParent<Canvas>() || !camera || !camera->View().Contains(position)) return {};
+    const Vec2 pixel = camera->ToScreen(position);
+    const Object* hit = Interface::HitAt(pixel);
+    return hit && hit->Get<Game::InputManager>() ? std::optional(pixel) : std::nullopt;
 }
 
 Json CreaturesToJson() {
@@ -83,14 +95,14 @@ bool Sight::IsCovered(const Shown& shown) const {
     return std::ranges::find(m_shown, hit, &Shown::Object) > std::ranges::find(m_shown, shown.Object, &Shown::Object);
 }
 
-std::multimap<const Object*, std::string> Sight::FieldNames() {
-    std::multimap<const Object*, std::string> names;
+std::multimap<Object*, std::string, std::less<>> Sight::FieldNames() {
+    std::multimap<Object*, std::string, std::less<>> names;
     for (Behaviour* behaviour : Scene::FindAll<Behaviour>()) NoteTargets(*behaviour, names);
     return names;
 }
 
 std::vector<Sight::Shown> Sight::Find(std::string_view name) const {
-    std::set<const Object*> named;
+    std::set<Object*> named;
     if (name.starts_with('"')) {
         for (const Text& text : Texts) {
             if (text.Words == Words::Unquoted(name)) named.insert(text.Object);
@@ -106,6 +118,11 @@ std::vector<Sight::Shown> Sight::Find(std::string_view name) const {
     }
 
     std::vector<Shown> found;
+    for (Object* object : named) {
+        if (const auto pixel = PixelInWorld(*object)) found.push_back({object, {*pixel, *pixel}});
+    }
+    if (!found.empty()) return found;
+
     std::ranges::copy_if(m_shown, std::back_inserter(found),
                          [&](const Shown& shown) { return named.contains(shown.Object); });
     if (found.empty()) throw ArgumentError(fmt::format("{} is not there, hidden or off screen", name));

@@ -34,7 +34,7 @@ public:
     bool IsEnabled(std::string_view target) const;
 
     /// The fields that refer to each object, as "Class.m_Field".
-    static std::multimap<const Engine::Object*, std::string> FieldNames();
+    static std::multimap<Engine::Object*, std::string, std::less<>> FieldNames();
     static std::string Mode();
     Json ToJson() const;
 

@@ -14,6 +14,8 @@ public:
     void Open() override;
 
 protected:
+    /// Cleared, it lets the model be opened again.
+    void SetIsOpen(bool isOpen) { m_isOpen = isOpen; }
     virtual void PlayIdle() {}
     /// Must lead to one call of `AnnounceOpened`.
     virtual void PlayOpening() = 0;

@@ -17,6 +17,7 @@ public:
     static void Describe(Engine::Fields<GenericOpenableImage>& fields);
 
     float OpenDuration() const override { return OPEN_DURATION; }
+    using OpenableModel::SetIsOpen;
     Engine::Sprite Sprite() const;
     void SetSprite(Engine::Sprite sprite);
 

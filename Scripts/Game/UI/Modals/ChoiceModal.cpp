@@ -22,7 +22,11 @@ const Engine::LocalizedText& ChoiceModal::Title() const { return Modal().Text();
 
 void ChoiceModal::SetTitle(Engine::LocalizedText title) { Modal().SetText(std::move(title)); }
 
+const Engine::LocalizedText& ChoiceModal::AcceptActionText() const { return m_AcceptActionButton->Text(); }
+
 void ChoiceModal::SetAcceptActionText(Engine::LocalizedText text) { m_AcceptActionButton->SetText(std::move(text)); }
+
+const Engine::LocalizedText& ChoiceModal::DeclineActionText() const { return m_DeclineButton->Text(); }
 
 void ChoiceModal::SetDeclineActionText(Engine::LocalizedText text) { m_DeclineButton->SetText(std::move(text)); }
 

@@ -13,7 +13,9 @@ public:
 
     const Engine::LocalizedText& Title() const;
     void SetTitle(Engine::LocalizedText title);
+    const Engine::LocalizedText& AcceptActionText() const;
     void SetAcceptActionText(Engine::LocalizedText text);
+    const Engine::LocalizedText& DeclineActionText() const;
     void SetDeclineActionText(Engine::LocalizedText text);
     /// The accept button shows only when there is an action.
     void SetOnAcceptAction(Engine::Action action);
