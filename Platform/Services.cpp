@@ -36,7 +36,9 @@ Services::~Services() {
     s_current = nullptr;
     Preferences().Close();
     Http::AbortAll();
-    if (m_ownBackend) Configuration::ClearOverrides();
+    if (!m_ownBackend) return;
+    Configuration::Unset("BACKEND_URL");
+    Configuration::Unset("SERVICE_TOKEN");
 }
 
 Services& Services::Current() {

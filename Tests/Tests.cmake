@@ -20,3 +20,16 @@ foreach(script IN LISTS scripts)
     "${CMAKE_BINARY_DIR}/play/${name}" "${CMAKE_CURRENT_LIST_DIR}/Play/${script}")
 endforeach()
 add_test(NAME Content.TablesAreAsGenerated COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/Definitions/generate.py" --check)
+
+# What takes several processes, or a real kill: each case of these files is a test.
+foreach(suite Saves Web)
+  string(TOLOWER "${suite}.py" name)
+  set(file "${CMAKE_CURRENT_LIST_DIR}/System/${name}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+  file(STRINGS "${file}" cases REGEX "def test_")
+  list(TRANSFORM cases REPLACE ".*def test_([a-z_]+).*" "\\1")
+  foreach(case IN LISTS cases)
+    add_test(NAME "System.${suite}.${case}" COMMAND "${CMAKE_COMMAND}" -E env
+      "TIDELORN_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}" "${Python3_EXECUTABLE}" -B "${file}" "${suite}.test_${case}")
+  endforeach()
+endforeach()

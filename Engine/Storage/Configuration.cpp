@@ -39,6 +39,6 @@ std::string Get(std::string_view name) {
 
 void Set(std::string_view name, std::string value) { s_overrides[std::string(name)] = std::move(value); }
 
-void ClearOverrides() { s_overrides.clear(); }
+void Unset(std::string_view name) { s_overrides.erase(std::string(name)); }
 
 } // namespace Engine::Configuration

@@ -13,6 +13,6 @@ std::string Get(std::string_view name);
 
 /// Overrides both the default and the environment.
 void Set(std::string_view name, std::string value);
-void ClearOverrides();
+void Unset(std::string_view name);
 
 } // namespace Engine::Configuration

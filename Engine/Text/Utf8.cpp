@@ -62,6 +62,10 @@ std::string Sanitize(std::string_view text) {
     return valid;
 }
 
+bool IsWordCharacter(char32_t codePoint) {
+    return U_GET_GC_MASK(static_cast<UChar32>(codePoint)) & (U_GC_L_MASK | U_GC_MN_MASK | U_GC_ND_MASK | U_GC_PC_MASK);
+}
+
 bool IsWhiteSpace(char32_t codePoint) { return u_isUWhiteSpace(static_cast<UChar32>(codePoint)); }
 
 std::string_view Trim(std::string_view text) {

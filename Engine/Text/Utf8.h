@@ -21,6 +21,8 @@ std::string_view Truncate(std::string_view text, std::size_t length);
 std::string Sanitize(std::string_view text);
 
 bool IsWhiteSpace(char32_t codePoint);
+/// A letter, digit, combining mark or connector such as "_", of any script.
+bool IsWordCharacter(char32_t codePoint);
 /// The text without the white space, of any script, at either end.
 std::string_view Trim(std::string_view text);
 std::string ToUpper(std::string_view text);

@@ -217,7 +217,7 @@ TEST_F(Dialogs, TheFeedbackAddressCarriesWhatIsKnownOfTheDevice) {
                 testing::MatchesRegex("VERSION: [0-9.]+\nENGINE: [0-9.]+\nPLATFORM: Linux\nLANGUAGE: de \\(.+\\)\n"
                                       "USERNAME: A&B=ü\nPLAYERID: .*\nFPS: [0-9.]+\nRESOLUTION: 540x1170\n"
                                       "ENERGYSAVING: False\nTIME: [0-9.]+\n\nSTACKTRACE:\nNo errors found"));
-    Engine::Configuration::ClearOverrides();
+    Engine::Configuration::Unset("SITE_URL");
 }
 
 } // namespace

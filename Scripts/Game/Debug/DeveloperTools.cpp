@@ -5,6 +5,8 @@
 #include "Scripts/Core/Debug/DebugText.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/TLTime.h"
+#include "Scripts/Game/Manager/ModalManager.h"
+#include "Scripts/Game/UI/Modals/BugreportModal.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -32,6 +34,8 @@ std::vector<Property> DeveloperTools::Tools() {
         Presence("Guide lines", "Debug/Guides"),
         Presence("Test behaviours", "Debug/Tests"),
         Presence("Slideshow", "Minigame/Slideshow"),
+        Property::Button("Bug report",
+                         [] { ModalManager::Instance()->ShowBugreportModal(UI::BugreportModal::GetStacktrace(0)); }),
     };
 }
 

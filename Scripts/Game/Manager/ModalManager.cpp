@@ -3,6 +3,7 @@
 #include "Engine/Text/Markup.h"
 #include "Scripts/Core/Structs/Reward.h"
 #include "Scripts/Game/UI/Modals/AscendModal.h"
+#include "Scripts/Game/UI/Modals/BugreportModal.h"
 #include "Scripts/Game/UI/Modals/ChoiceModal.h"
 #include "Scripts/Game/UI/Modals/ClaimAscendModal.h"
 #include "Scripts/Game/UI/Modals/ClaimEnergyModal.h"
@@ -51,6 +52,8 @@ void ModalManager::Describe(Engine::Fields<ModalManager>& fields) {
     fields.Add("m_RandomClickableModalTemplate", &ModalManager::m_RandomClickableModalTemplate);
     fields.Add("m_CreditsModalTemplate", &ModalManager::m_CreditsModalTemplate);
     fields.Add("m_ValueText", &ModalManager::m_ValueText);
+    fields.Action("ShowCodeRedeemModal", &ModalManager::ShowCodeRedeemModal);
+    fields.Action("ShowBugreportModal", static_cast<IModal& (ModalManager::*)()>(&ModalManager::ShowBugreportModal));
     fields.Action("ShowSettingsModal", &ModalManager::ShowSettingsModal);
     fields.Action("ShowBoosterModal", &ModalManager::ShowBoosterModal);
     fields.Action("ShowDNAModal", &ModalManager::ShowDNAModal);
@@ -184,6 +187,10 @@ IModal& ModalManager::ShowPrivacyModal() { return ShowModal(m_PrivacyModalTempla
 IModal& ModalManager::ShowSettingsModal() { return ShowModal(m_SettingsModalTemplate, Full, NORMAL); }
 
 IModal& ModalManager::ShowCreditsModal() { return ShowModal(m_CreditsModalTemplate, Full, NORMAL); }
+
+IModal& ModalManager::ShowBugreportModal(const std::string& title, const std::string& stacktrace) {
+    return Show<UI::BugreportModal>(m_BugreportModalTemplate, Full, PRIORITY, title, stacktrace);
+}
 
 IModal& ModalManager::ShowCodeRedeemModal() { return ShowModal(m_CodeRedeemModalTemplate, Full, PRIORITY); }
 

@@ -91,6 +91,9 @@ public:
     UI::IModal& ShowSettingsModal();
     UI::IModal& ShowCreditsModal();
     UI::IModal& ShowCodeRedeemModal();
+    UI::IModal& ShowBugreportModal() { return ShowBugreportModal(""); }
+    UI::IModal& ShowBugreportModal(const std::string& stacktrace) { return ShowBugreportModal("", stacktrace); }
+    UI::IModal& ShowBugreportModal(const std::string& title, const std::string& stacktrace);
 
 private:
     void AfterAwake() override;

@@ -9,6 +9,7 @@ Engine::Color ToColor(FontColor role) {
         case FontColor::Description: return Core::ColorHelper::Themed::DescriptionFontColor();
         case FontColor::Highlight: return Core::ColorHelper::Themed::HighlightFontColor();
         case FontColor::StaticBlack: return {0, 0, 0, 1};
+        case FontColor::Warning: return {1.0f, 0.74f, 0.76f, 1.0f};
         default: return Core::ColorHelper::Themed::DefaultFontColor();
     }
 }

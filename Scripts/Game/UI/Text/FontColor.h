@@ -6,8 +6,8 @@
 namespace Velmora::Games::Tidelorn::Game::UI {
 
 /// The role of a text, from which the theme derives its colour.
-enum class FontColor { Default = 0, Description = 1, Highlight = 2, StaticBlack = 3 };
-ENGINE_ENUM(FontColor, Default, Description, Highlight, StaticBlack);
+enum class FontColor { Default = 0, Description = 1, Highlight = 2, StaticBlack = 3, Warning = 4 };
+ENGINE_ENUM(FontColor, Default, Description, Highlight, StaticBlack, Warning);
 
 Engine::Color ToColor(FontColor role);
 

@@ -1,0 +1,135 @@
+"""A saved game outlives outages, kills and broken disks, and follows its player."""
+
+import json
+import random
+import resource
+import shutil
+import subprocess
+import threading
+import unittest
+from datetime import datetime
+
+from programs import BIN, START, SystemTest, amount, environment, stored
+
+MARGIN_SECONDS = 30
+
+
+class Saves(SystemTest):
+    def second_device(self, after):
+        tablet = self.root / "tablet"
+        tablet.mkdir()
+        shutil.copy(self.phone / "account", tablet)
+        game = self.launch(tablet, after=after)
+        game.do("until dialog PrivacyModal", "wait 0.3", "tap PrivacyModal.m_AcceptButton", "start")
+        return game
+
+    def start_for_real(self, **keywords):
+        """The player's own program must refuse to start, and this gives its message."""
+        result = subprocess.run([BIN / "tidelorn", "--data-dir", self.phone], env=environment(), text=True,
+                                capture_output=True, timeout=60, **keywords)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        return result.stderr
+
+    def test_nothing_is_lost_in_an_outage_and_a_second_device_gets_it_all(self):
+        backend = self.start_backend()
+        game = self.play(save="Early")
+        backend.end()
+        game.do("wait 45", "away 5", "wait 2", "expect error Error while saving data")
+        earned = amount(game.state("Stats.m_TotalEnergy"))
+        creatures = game.state("Creatures")
+        game.quit()
+
+        self.start_backend(backend.port)
+        game = self.play(after=60)
+        game.do("expect log Local Save is newer than Cloud Save")
+        self.assertGreaterEqual(amount(game.state("Stats.m_TotalEnergy")), earned)
+        self.assertEqual(game.logged_errors(), [])
+        game.quit()
+
+        other = self.second_device(after=90)
+        self.assertGreaterEqual(amount(other.state("Stats.m_TotalEnergy")), earned)
+        self.assertEqual(other.state("Creatures"), creatures)
+
+    def test_an_unreachable_backend_shows_the_error_and_leaves_the_save_alone(self):
+        backend = self.start_backend()
+        self.play(save="Early").quit()
+        backend.end()
+        before = stored(self.phone)
+
+        game = self.launch(after=600)
+        game.do("until text Sign In Failed", "wait 1", "tap ErrorModal.m_CloseButton", "wait 1", "away 60",
+                "expect text No connection", "expect fits", 'tap "Quit the game"', "expect quit")
+        game.quit()
+        self.assertEqual(stored(self.phone), before)
+
+    def test_refusing_privacy_quits_and_keeps_neither_game_nor_account(self):
+        game = self.launch()
+        game.do("until dialog PrivacyModal", "wait 0.3", "away 5", "tap PrivacyModal.m_DenyButton", "expect quit")
+        game.quit()
+        self.assertEqual(stored(self.phone), {"PrivacyAccepted": 0, "ApplePrivacyAccepted": 0, "LoginLocal": 0})
+        for name in ("account", "device", "analytics.jsonl"):
+            self.assertFalse((self.phone / name).exists(), name)
+
+    def test_a_killed_game_always_loads_whole_and_recent(self):
+        chance = random.Random(4)
+        start = (START - datetime(1, 1, 1)).total_seconds()
+        now = 0
+        history = []
+        for life in range(8):
+            game = self.play(save=None if life else "Early", after=now)
+            self.assertEqual(game.logged_errors(), [])
+            self.assertEqual(game.state("Creatures.List.count"), 5)
+            loaded = amount(game.state("Stats.m_TotalEnergy"))
+            for time, earned in history:
+                if time < history[-1][0] - MARGIN_SECONDS - 2:
+                    self.assertGreaterEqual(loaded, earned)
+
+            # A pause writes every section to the device and to the cloud, so most of this time goes on saving.
+            history = []
+            threading.Timer(chance.uniform(0.05, 0.5), game.kill).start()
+            with self.assertRaises((EOFError, BrokenPipeError)):
+                while True:
+                    game.do("wait 0.5", "away 0" if life % 2 else "wait 0")
+                    now += 0.5
+                    history.append((now, amount(game.state("Stats.m_TotalEnergy"))))
+            game.end()
+
+            # From a copy, so that it is the game that has to recover the database.
+            mirror = stored(shutil.copytree(self.phone, self.root / f"life{life}"))
+            self.assertGreaterEqual(int(mirror["LastUpdated"]) - start, now - 2)
+            for time, earned in history:
+                if time < now - 1:
+                    self.assertGreaterEqual(amount(json.loads(mirror["Stats"])["m_TotalEnergy"]), earned)
+            now = int(mirror["LastUpdated"]) - start + 2
+
+    def test_a_second_process_is_turned_away(self):
+        game = self.play(save="Early")
+        self.assertIn("in use by another process", self.start_for_real())
+        game.do("wait 2")
+        self.assertEqual(game.logged_errors(), [])
+
+    def test_a_full_disk_stops_the_start_and_destroys_nothing(self):
+        self.play(save="Early").quit()
+        before = stored(self.phone)
+        # Python ignores the signal that goes with the limit, and the child is left to do the same.
+        message = self.start_for_real(restore_signals=False,
+                                      preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (0, 0)))
+        self.assertIn("disk full", message)
+        self.assertEqual(stored(self.phone), before)
+
+    def test_a_damaged_database_is_left_alone_and_the_advice_brings_the_game_back(self):
+        self.play(save="Early").quit()
+        file = self.phone / "preferences.db"
+        damaged = file.read_bytes()[:4096] + b"\xff" * 8192
+        file.write_bytes(damaged)
+        self.assertIn("preferences.db is damaged", self.start_for_real())
+        self.assertEqual(file.read_bytes(), damaged)
+
+        file.rename(self.root / "damaged.db")
+        game = self.launch(after=60)
+        game.do("until dialog PrivacyModal", "wait 0.3", "tap PrivacyModal.m_AcceptButton", "start")
+        self.assertEqual(game.state("Creatures.List.count"), 5)
+
+
+if __name__ == "__main__":
+    unittest.main()
