@@ -1,5 +1,6 @@
 #include "Platform/Adverts/AdvertCard.h"
 #include "Platform/Adverts/HouseAdverts.h"
+#include "Platform/Notifications/LocalNotifications.h"
 #include "Scripts/Core/Initialization/Loader.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/LocalState.h"
@@ -112,7 +113,9 @@ TEST_F(LaunchedGame, TwoNotificationsAreScheduledUnlessThePlayerHasSwitchedThemO
     GameState::Settings().SetIsPushEnabled(false);
     Runtime::SetPaused(true);
     Runtime::Quit();
-    Services.emplace(Folder.Path());
+    SerialWorker disk;
+    Services->Notifications =
+        std::make_unique<Platform::LocalNotifications>(Platform::Journal(Folder / "notifications.jsonl", disk));
     Launch();
     EXPECT_FALSE(GameState::Settings().IsPushEnabled());
     EXPECT_THAT(Recorded("notifications.jsonl", "schedule"), SizeIs(2));
