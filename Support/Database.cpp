@@ -1,7 +1,9 @@
 #include "Support/Database.h"
 
+#include "Support/FileHandle.h"
 #include "Support/StorageError.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -27,6 +29,9 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
 
 Database::Database(std::filesystem::path file, const char* schema)
     : m_file(std::move(file)), m_connection(nullptr, sqlite3_close) {
+    // SQLite would make it readable by everyone. Its journal takes the file's own permissions.
+    if (std::error_code unknown; !exists(m_file, unknown)) FileHandle(m_file, O_WRONLY | O_CREAT);
+
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(m_file.c_str(), &connection);
     m_connection.reset(connection);

@@ -1,3 +1,4 @@
+#include "Engine/UI/InputField.h"
 #include "Platform/Adverts/AdvertCard.h"
 #include "Platform/Adverts/HouseAdverts.h"
 #include "Platform/Notifications/LocalNotifications.h"
@@ -7,7 +8,10 @@
 #include "Scripts/Game/Agents/PrestigeAgent.h"
 #include "Scripts/Game/Manager/APIManager.h"
 #include "Scripts/Game/Manager/AdsManager.h"
+#include "Scripts/Game/Manager/ModalManager.h"
 #include "Scripts/Game/UI/Modals/IconModal.h"
+#include "Scripts/Game/UI/Modals/Modal.h"
+#include "Scripts/Game/UI/Modals/RewardModal.h"
 #include "Support/Files.h"
 #include "Tests/Common/ServicesTest.h"
 
@@ -179,6 +183,23 @@ TEST_F(LaunchedGame, ThePeriodicReportCarriesEachAchievementsLatestProgress) {
     auto records = Await(Services->GameServices->LoadAchievements());
     std::erase_if(records, [](const auto& record) { return record.Key.starts_with("tidelorn."); });
     EXPECT_THAT(records, ElementsAre(Platform::AchievementRecord{"first", 20}));
+}
+
+TEST_F(LaunchedGame, ACodePaysOnceEvenIfItsDialogIsGoneBeforeTheReply) {
+    Support::Files::Write(Folder / "codes.json", R"({"GIFT": {"tokenRewards": "GoldLootbox*2"}})");
+    Launch();
+    Object& frame = ModalManager::Instance()->ShowCodeRedeemModal().Modal().GetObject();
+    Delay(0, {this, [&frame] {
+                  InputField& input = *frame.GetInChildren<InputField>();
+                  input.SetText("GIFT");
+                  input.OnSubmit.Invoke();
+                  frame.Destroy();
+              }});
+    RunSeconds(1);
+
+    EXPECT_EQ(GameState::LoginBonus().Tokens(LootboxType::Gold), 2);
+    EXPECT_THAT(GameState::Stats().RedeemedCodes(), ElementsAre("GIFT"));
+    EXPECT_THAT(Scene::FindAll<UI::RewardModal>(), SizeIs(1));
 }
 
 } // namespace

@@ -44,7 +44,12 @@ void StatusPanel::OpenSettings() {
     PlaySound(SoundName::UI_BasicClick);
 }
 
-void StatusPanel::OnCreate() { m_SettingsButton->OnClick.Subscribe({this, &StatusPanel::OpenSettings}); }
+void StatusPanel::OpenBugreport() { ModalManager::Instance()->ShowBugreportModal(); }
+
+void StatusPanel::OnCreate() {
+    m_SettingsButton->OnClick.Subscribe({this, &StatusPanel::OpenSettings});
+    m_BugreportButton->OnClick.Subscribe({this, &StatusPanel::OpenBugreport});
+}
 
 void StatusPanel::OnEnable() {
     m_subscriptions.Add(GameManager::OnEventModeChange, {this, &StatusPanel::RefreshAll});
