@@ -26,6 +26,8 @@ constexpr hb_feature_t FEATURES[] = {Without(HB_TAG('l', 'i', 'g', 'a')), Withou
 } // namespace
 
 struct FontFace::Handles {
+    float ToEm(hb_position_t length) const { return static_cast<float>(length) / Outlines->units_per_EM; }
+
     Owned<hb_blob_t, hb_blob_destroy> File;
     Owned<hb_font_t, hb_font_destroy> Shaper;
     Owned<hb_buffer_t, hb_buffer_destroy> Buffer{hb_buffer_create()};
@@ -63,6 +65,13 @@ bool FontFace::Covers(char32_t codePoint) const {
     return hb_font_get_nominal_glyph(Open().Shaper.get(), codePoint, &glyph);
 }
 
+float FontFace::AdvanceOf(char32_t codePoint) const {
+    const Handles& handles = Open();
+    hb_codepoint_t glyph = 0;
+    hb_font_get_nominal_glyph(handles.Shaper.get(), codePoint, &glyph);
+    return handles.ToEm(hb_font_get_glyph_h_advance(handles.Shaper.get(), glyph));
+}
+
 std::vector<FontFace::Glyph> FontFace::Shape(std::string_view text, std::size_t begin, std::size_t end,
                                              bool isSpaced) const {
     const Handles& handles = Open();
@@ -78,13 +87,10 @@ std::vector<FontFace::Glyph> FontFace::Shape(std::string_view text, std::size_t 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-    const auto toEm = [units = static_cast<float>(handles.Outlines->units_per_EM)](hb_position_t length) {
-        return static_cast<float>(length) / units;
-    };
     std::vector<Glyph> glyphs(count);
     for (unsigned i = 0; i < count; ++i) {
-        glyphs[i] = {infos[i].codepoint, infos[i].cluster, toEm(positions[i].x_advance), toEm(positions[i].x_offset),
-                     toEm(positions[i].y_offset)};
+        glyphs[i] = {infos[i].codepoint, infos[i].cluster, handles.ToEm(positions[i].x_advance),
+                     handles.ToEm(positions[i].x_offset), handles.ToEm(positions[i].y_offset)};
     }
     return glyphs;
 }

@@ -15,7 +15,7 @@ struct SpanStyle {
     bool IsItalic = false;
     /// Relative to the element's font size.
     float Scale = 1;
-    /// The width of every character, in em; 0 leaves each its own.
+    /// The width of every character, in em, though never too narrow for the digits; 0 leaves each its own.
     float CellWidth = 0;
     std::optional<Color> Tint;
     float Alpha = 1;

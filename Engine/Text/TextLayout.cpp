@@ -14,6 +14,7 @@ namespace {
 /// A box sized from `Measure` must hold the text whatever the rounding, in the box's units.
 constexpr float TOLERANCE = 0.5f;
 constexpr float SHRINK_STEP = 0.96f;
+constexpr float DIGIT_SNUGNESS = 0.94f;
 constexpr int BALANCE_STEPS = 5;
 
 std::size_t s_shapeCount = 0;
@@ -56,8 +57,10 @@ void TextLayout::ShapeSpan(std::uint32_t index, const Font& font, bool isBold) {
 void TextLayout::ShapeRun(std::uint32_t span, const FontFace& face, std::size_t begin, std::size_t end) {
     const SpanStyle& style = m_markup.Spans[span].Style;
     const bool isSpaced = style.CellWidth > 0;
+    // Cells narrower than the typeface's zero would run its digits together.
+    const float cellWidth = isSpaced ? std::max(style.CellWidth, face.AdvanceOf(U'0') * DIGIT_SNUGNESS) : 0;
     for (const FontFace::Glyph& glyph : face.Shape(m_markup.Text, begin, end, isSpaced)) {
-        const float advance = isSpaced && glyph.Advance > 0 ? style.CellWidth : glyph.Advance;
+        const float advance = isSpaced && glyph.Advance > 0 ? cellWidth : glyph.Advance;
         const Vec2 bearing{glyph.OffsetX + (advance - glyph.Advance) / 2, -glyph.OffsetY};
         m_glyphs.push_back({&face, glyph.Index, glyph.Cluster, span, advance * style.Scale, bearing * style.Scale});
         m_hasMissingGlyphs |= glyph.Index == 0;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "Engine/Text/Font.h"
 
 namespace Engine {
@@ -71,13 +73,30 @@ TEST(TextLayout, FitsTheBoxThatItMeasured) {
 TEST(TextLayout, SpacedDigitsKeepACounterStill) {
     const auto width = [](std::string_view source) { return Arranged(source, {9, 9}).Lines()[0].Width; };
     EXPECT_LT(width("111"), width("888"));
-    EXPECT_EQ(width("<mspace=0.5em>111"), 1.5f);
-    EXPECT_EQ(width("<mspace=0.5em>888"), 1.5f);
+    EXPECT_EQ(width("<mspace=0.5em>111"), width("<mspace=0.5em>888"));
+    EXPECT_EQ(width("<mspace=1em>180"), 3);
 }
 
 TEST(TextLayout, FallsBackThroughTheTypefacesAndReportsWhatNoneHas) {
     EXPECT_FALSE(Arranged("Größe 海 바다 ✓ ∞ \uFFFD", {9, 9}).HasMissingGlyphs());
     EXPECT_TRUE(Arranged("\U00013000", {9, 9}).HasMissingGlyphs());
+}
+
+TEST(TextLayout, AnyJumbleIsLaidOutWithEveryGlyphOnOneLine) {
+    const std::string_view pieces[] = {"a",   " ",    "\n",      "\u0301",     "海",           "。",
+                                       "바",  "سلام", "\u200D",  "\xFF",       "\xE6",         "<",
+                                       ">",   "<b>",  "</size>", "<size=9em>", "<mspace=1em>", "<sprite name=\"a\">",
+                                       "&#0;"};
+    std::mt19937 chance(1);
+    for (int round = 0; round < 500; ++round) {
+        std::string source;
+        while (chance() % 24 != 0) source += pieces[chance() % std::size(pieces)];
+        const TextLayout layout = Arranged(source, Vec2(chance() % 6, 2), {.MinFontSize = 30, .Alignment = {0.5f, 0}});
+        std::size_t placed = 0;
+        for (const auto& line : layout.Lines()) ASSERT_EQ(line.Begin, std::exchange(placed, line.End)) << source;
+        EXPECT_EQ(placed, layout.Glyphs().size()) << source;
+        EXPECT_TRUE(std::ranges::is_sorted(layout.Glyphs(), {}, &TextLayout::Glyph::Offset)) << source;
+    }
 }
 
 TEST(TextLayout, TheCaretIsFoundAgainWhereItIsShown) {
