@@ -23,7 +23,7 @@ constexpr int EXIT_USAGE = 2;
 
 struct Options {
     std::filesystem::path DataFolder;
-    Engine::WindowOptions Window{.Title = "Tidelorn"};
+    Engine::WindowOptions Window{.Title = "Tidelorn", .Icon = "Art/Brand/AppIcon.png"};
     bool IsDeveloper = false;
 };
 

@@ -1,10 +1,12 @@
 #include "Engine/Host/Window.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Input/Input.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 namespace Engine {
 namespace {
@@ -19,6 +21,13 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_ESCAPE, Key::Escape},       {SDLK_TAB, Key::Tab},       {SDLK_SPACE, Key::Space},  {SDLK_LEFT, Key::Left},
     {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},    {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End},             {SDLK_F1, Key::F1},         {SDLK_g, Key::G}};
+
+void SetIcon(SDL_Window* window, const std::string& asset) {
+    SDL_Surface* const icon = IMG_Load(Assets::Locate(asset).c_str());
+    if (!icon) throw Exception(fmt::format("Cannot read {}: {}", asset, SDL_GetError()));
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 
 glm::ivec2 FittedSize(DeviceKind device) {
     const Vec2 native = device == DeviceKind::Tablet ? Vec2{2560, 1600} : Vec2{1170, 2532};
@@ -75,6 +84,7 @@ Window::Window(const WindowOptions& options)
                                     size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
     if (m_window) m_context.reset(SDL_GL_CreateContext(m_window.get()));
     if (!m_context) Fail("This display cannot draw with OpenGL ES 3");
+    if (!options.Icon.empty()) SetIcon(m_window.get(), options.Icon);
     SDL_GL_SetSwapInterval(0);
     MeasureScreen();
 }

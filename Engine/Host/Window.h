@@ -13,6 +13,8 @@ namespace Engine {
 
 struct WindowOptions {
     std::string Title;
+    /// The asset that the desktop shows for the window, if any: a PNG file.
+    std::string Icon;
     DeviceKind Device = DeviceKind::Phone;
     /// In pixels. Without one, the window takes the device's shape and is fitted to the display.
     std::optional<glm::ivec2> Size;

@@ -24,7 +24,7 @@ def _heart_of_the_tide(p, step):
 def _great_appetite(p, step):
     crumbs = "".join(p.glow(point, 13, GOLD.main) + circle(point, 3.5, GOLD.light)
                      for point in (78 + 8j, 66 + 42j, 70 - 34j, 44 + 68j, 88 - 14j, 44 - 70j)[:step + 1])
-    return portrait(p, (8, 11, 18, 36, 46, 53)[step], 140 + 4 * step, -10, EMBER.light, -12, 1.7) + crumbs
+    return portrait(p, (8, 11, 18, 36, 46, 53)[step], 156 + 2 * step, -8, EMBER.light, -12, 1.7) + crumbs
 
 
 def _deep_sleep(p, step):

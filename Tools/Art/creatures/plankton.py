@@ -1,19 +1,22 @@
 """Specks, larvae and other drifters."""
 
 from creatures.species import species
-from geometry import arc, around, line, oval, polar, spread, symmetric, wave
+from geometry import around, line, oval, polar, spread, symmetric, tube, wave
 
 
-@species("Wave", 170)
+@species("Wave", 184 + 16j)
 def glimmer(c):
-    c.thread(wave(-20, -250, 26, 1.5), 8)
     for _ in c.both_sides():
-        c.thread("20,-30 -40,-62 -100,-56 -150,-84", 4, 0.65)
-    c.body(symmetric("200,0 172,-62 100,-82 20,-44 -44,0!"))
-    c.spots(16, 5, 0.5)
-    c.organ(oval(112, 40), 0.45)
-    c.light(116 - 2j, 19)
-    c.strokes(arc(116, 64, -95, -40), width=5)
+        c.thread("30,-30 -50,-70 -116,-62 -170,-96", 4, 0.7)
+        c.light(-172 - 98j, 5)
+        c.fin("124,-72 84,-130 0,-146! 30,-104 34,-52", 5)
+    c.fin("-166,-8 -214,-48 -262,-34 -246,4! -254,44 -206,42 -166,4", 6)
+    c.body(oval(112, 90, 84), tube("96,0 -10,4 -100,12 -186,-4", (76, 36, 14, 5)))
+    c.marks("196,22 174,42 144,34", width=3.6, opacity=1)
+    c.lights("-130,8 -60,10 0,4", 5, 4.5)
+    c.organ(oval(68 + 6j, 30), 0.42)
+    c.light(68 + 6j, 15)
+    c.eye(148 - 18j, 27)
 
 
 @species("Drift", 200)
@@ -36,10 +39,10 @@ def radiolarian(c):
         if i % 2 == 0:
             c.light(polar(reach, angle), 6)
     c.body(oval(0j, 112))
-    for radius, count, size in ((88, 16, 11), (58, 9, 15)):
+    for radius, count, size in ((91, 16, 11), (62, 11, 12)):
         c.marks(*(oval(polar(radius, angle), size * 0.85, size, angle) for angle in around(count, 11)))
-    c.organ(oval(0j, 32), 0.45)
-    c.light(0j, 15)
+    c.organ(oval(0j, 44), 0.45)
+    c.eye(0j, 33)
 
 
 @species("Pulse", 160)
@@ -72,7 +75,7 @@ def sea_angel(c):
     c.organ(symmetric("92,0 66,-25 20,-20 -34,0!"), 0.5)
     c.light(54, 11)
     for _ in c.both_sides():
-        c.eye(168 - 15j, 8)
+        c.eye(168 - 17j, 12)
 
 
 @species("Pulse", 140 + 10j)
@@ -151,4 +154,4 @@ def moon_jelly(c):
     c.lights("36,-142 22,-70 18,0 22,70 36,142", 13, 4)
 
 
-LADDER = [glimmer, diatom, radiolarian, copepod, sea_angel, crab_larva, comb_jelly, krill, fry, moon_jelly]
+LADDER = [diatom, glimmer, radiolarian, copepod, sea_angel, crab_larva, comb_jelly, krill, fry, moon_jelly]

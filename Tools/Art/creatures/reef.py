@@ -40,16 +40,17 @@ def clownfish(c):
 @species("Wave", 190)
 def sea_swallow(c):
     for _ in c.both_sides():
-        for root, reach, count in ((-66 - 26j, 62, 5), (10 - 48j, 92, 7), (108 - 68j, 124, 8)):
-            for angle in spread(-178, -58, count):
+        for root, reach, count in ((-90 - 26j, 72, 3), (-6 - 46j, 104, 4), (108 - 66j, 140, 5)):
+            for angle in spread(-160, -70, count):
                 tip = root + polar(reach * (1 - abs(angle + 115) / 230), angle)
-                c.limb([root, root + polar(reach * 0.55, angle + 6), tip], (4, 7, 1), 0.45)
-            c.limb([root.real + 14, root], (18, 13, 14))
-        c.limb("182,-14 204,-30 210,-52", (7, 5, 1))
-    c.body(symmetric("200,0 184,-28 110,-36 10,-28 -100,-14 -240,0!"))
-    c.patch(symmetric("176,0 120,-12 0,-9 -170,0!"), 0.55)
+                c.limb([root, root + polar(reach * 0.5, angle + 7), tip], (4, 13, 9, 1), 0.18)
+                c.light(tip, 3)
+            c.limb([root.real + 14, root], (20, 14, 15))
+        c.limb("186,-20 212,-40 218,-64", (7, 5, 1))
+    c.body(symmetric("210,0 190,-36 120,-42 10,-30 -100,-14 -240,0!"))
+    c.patch(symmetric("146,0 110,-12 0,-9 -170,0!"), 0.55)
     for _ in c.both_sides():
-        c.eye(172 - 16j, 7)
+        c.eye(174 - 19j, 12)
 
 
 @species("Tail", 166 + 16j)
