@@ -1,6 +1,6 @@
 """Lights and particles, white so that they can be tinted."""
 
-from geometry import arc, around, polar, polygon, tube
+from geometry import arc, around, polar, polygon
 from palette import WHITE
 from svg import circle, ellipse, group, painted, path, place, stroke
 
@@ -56,11 +56,6 @@ def _flash(p):
     return p.glow(0j, 220) + p.glow(0j, 130) + ellipse(0j, 254, 14, streak) + ellipse(0j, 10, 190, streak)
 
 
-def _trail(p):
-    paint = p.linear((WHITE, 0), (WHITE, 0.35), (WHITE, 1), direction=(0, 0, 1, 0))
-    return path(tube("-244,0 222,0", (1, 7, 16)), paint, filter=p.blur(4))
-
-
 def _star_base(p):
     return p.glow(0j, 126, opacity=0.8) + twinkle(0j, 66, opacity=0.85, degrees=45) + twinkle(0j, 112) + p.glow(0j, 50)
 
@@ -73,7 +68,7 @@ def pictures():
     for name, size, draw in (
         ("Glow", (256,), _glow), ("Ring", (256,), _ring), ("Ripple", (256,), _ripple), ("Spark", (128,), _spark),
         ("Bubble", (128,), lambda p: bubble(p, 0j, 58)), ("Mote", (64,), _mote), ("Flash", (512,), _flash),
-        ("Rays", (512,), lambda p: rays(p, 254, 20)), ("Trail", (512, 64), _trail),
+        ("Rays", (512,), lambda p: rays(p, 254, 20)),
         ("StarBase", (256,), _star_base), ("StarShine", (256,), _star_shine),
     ):
         yield f"Effects/{name}", painted(draw, *size)

@@ -1,7 +1,7 @@
 """The interface's line icons: white, so that they can be tinted, and all of one line weight."""
 
 from geometry import arc, around, polar, polygon, star, xy
-from svg import Picture, box, circle, group, path, place, stroke
+from svg import Picture, box, circle, group, path, place
 
 SIZE = 128
 WEIGHT = 9
@@ -20,14 +20,6 @@ def _solid(outline):
     return path(outline, fill_opacity=1)
 
 
-def _turned(glyph, degrees):
-    return group(glyph, transform=f"rotate({degrees} 64 64)")
-
-
-def _four_ways(name, glyph):
-    return {name + way: _turned(glyph, 90 * i) for i, way in enumerate(("Right", "Down", "Left", "Up"))}
-
-
 def _sorted_by(first, last, name):
     arrow = _line("M32,20V108M16,92L32,108L48,92")
     return {f"Sort{name}{order}": arrow + place(_line(top), 72 + 16j) + place(_line(bottom), 72 + 74j)
@@ -41,37 +33,28 @@ def _gear():
 
 
 _DISC = circle(MIDDLE, 49)
-_SPEAKER = path("M16,50H36L62,26V102L36,78H16Z")
-_LOCK = box(26, 56, 76, 56, 14) + _line("M64,78V90")
 _CLOUD = "M38,98A24,24 0 0 1 34,51A31,31 0 0 1 93,54A22,22 0 0 1 92,98Z"
 
 GLYPHS = {
     "Close": _line("M32,32L96,96M96,32L32,96"),
     "Check": _line("M24,68L52,95L105,36"),
-    "Plus": _line("M64,26V102M26,64H102"),
-    "Minus": _line("M26,64H102"),
-    "Dot": _dot(64, 64, 30),
-    **_four_ways("Arrow", _line("M22,64H104M70,30L104,64L70,98")),
-    **_four_ways("Chevron", _line("M48,26L86,64L48,102")),
+    "ChevronLeft": _line("M80,26L42,64L80,102"),
+    "ChevronRight": _line("M48,26L86,64L48,102"),
+    "ChevronDown": _line("M26,48L64,86L102,48"),
     **_sorted_by("M2,38L18,0L34,38M8,28H28", "M4,0H32L4,38H32", "Alpha"),
     **_sorted_by("M8,9L20,0V38", "M32,13A13,13 0 1 0 19,26Q30,26 32,13Q33,38 12,38", "Numeric"),
     "Back": _line("M46,24L20,50L46,76M22,50H78A28,28 0 0 1 78,106H54"),
     "Reset": _line("M20,72A45,45 0 1 0 30,35L20,47M18,20V48H46"),
-    "Spinner": _line(arc(MIDDLE, 46, -90, 170)) + stroke(arc(MIDDLE, 46, 0, 360), None, None, stroke_opacity=0.25),
-    "Lock": _LOCK + _line("M42,56V39A22,22 0 0 1 86,39V56"),
-    "Unlock": _LOCK + _line("M42,56V37A22,22 0 0 1 84,28"),
+    "Lock": box(26, 56, 76, 56, 14) + _line("M64,78V90") + _line("M42,56V39A22,22 0 0 1 86,39V56"),
     "Info": _DISC + _line("M64,60V90") + _dot(64, 41),
     "Help": _DISC + _line("M49,51A15,15 0 1 1 72,63Q64,67 64,74") + _dot(64, 91),
-    "Error": _DISC + _line("M48,48L80,80M80,48L48,80"),
     "Warning": path("M55,23Q64,10 73,23L113,93Q119,108 103,108H25Q9,108 15,93Z") + _line("M64,48V72") + _dot(64, 90),
     "Settings": _gear(),
     "Advert": box(12, 26, 104, 76, 18) + _solid("M54,49L80,64L54,79Z"),
-    "Sound": _SPEAKER + _line("M80,48Q92,64 80,80M96,32Q124,64 96,96"),
-    "SoundOff": _SPEAKER + _line("M84,50L112,78M112,50L84,78"),
+    "Sound": path("M16,50H36L62,26V102L36,78H16Z") + _line("M80,48Q92,64 80,80M96,32Q124,64 96,96"),
     "Music": path("M50,28L106,16V40L50,52Z") + _line("M50,50V96M106,38V84") + circle(35 + 96j, 15)
     + circle(91 + 84j, 15),
     "Language": _DISC + _line("M15,64H113M64,15C34,42 34,86 64,113C94,86 94,42 64,15"),
-    "Timer": circle(64 + 72j, 42) + _line("M64,50V72L79,82M52,13H76M64,13V29M96,42L104,34"),
     "Hourglass": path("M37,16C35,46 48,52 58,64C48,76 35,82 37,112H91C93,82 80,76 70,64C80,52 93,46 91,16Z")
     + _line("M26,16H102M26,112H102") + _solid("M52,108Q54,96 64,91Q74,96 76,108Z"),
     "Gift": path("M25,64V100Q25,112 37,112H91Q103,112 103,100V64") + box(16, 42, 96, 22, 7)
@@ -85,7 +68,6 @@ GLYPHS = {
     + _line("M64,32V106M30,47Q40,47 47,51M30,69Q40,69 47,73M98,47Q88,47 81,51M98,69Q88,69 81,73"),
     "Achievement": path("M36,17H92V50A28,28 0 0 1 36,50Z")
     + _line("M36,29H14Q13,60 39,63M92,29H114Q115,60 89,63M64,78V96") + path("M40,112Q42,96 64,96Q86,96 88,112Z"),
-    "Leaderboard": path("M13,108V58H46V24H82V74H115V108Z") + _line("M46,58V108M82,74V108"),
     "Prestige": path("M64,11Q69,42 100,47Q69,52 64,83Q59,52 28,47Q59,42 64,11Z")
     + _line("M14,106Q26,94 39,106T64,106T89,106T114,106") + _dot(102, 76, 5) + _dot(26, 76, 5),
     "Overview": path("M56,26A44,44 0 1 0 102,72H56Z") + path("M75,14A42,42 0 0 1 114,53H75Z"),
@@ -93,8 +75,6 @@ GLYPHS = {
     "Shop": path("M26,44H102L108,100Q109,112 97,112H31Q19,112 20,100Z") + _line("M46,60V32A18,18 0 0 1 82,32V60"),
     "Chest": path("M14,104V52Q14,24 42,24H86Q114,24 114,52V104Z") + _line("M14,62H52M76,62H114")
     + box(53, 52, 22, 28, 7),
-    "Bundle": path("M64,13L109,37V91L64,115L19,91V37Z") + _line("M20,38L64,62L108,38M64,62V114M42,25L87,49V66"),
-    "Vip": path("M36,22H92L116,52L64,112L12,52Z") + _line("M13,52H115M52,23L44,52L64,110L84,52L76,23"),
     "TimeSkip": path("M16,30L62,64L16,98ZM68,30L114,64L68,98Z"),
     "Boost": path("M74,12L24,72H58L52,116L104,54H69Z"),
     "Evolve": path("M64,13L106,58H82V78H46V58H22Z") + _line("M46,96H82M54,113H74"),
@@ -110,16 +90,11 @@ GLYPHS = {
     + _line("M48,44A16,18 0 1 1 80,44M64,68V110")
     + _line("M38,76H16M90,76H112M40,58L21,44M88,58L107,44M41,96L22,108M87,96L106,108"),
     "Mail": box(13, 27, 102, 74, 14) + _line("M18,36L64,70L110,36"),
-    "Code": path("M12,30H116V51A13,13 0 0 0 116,77V98H12V77A13,13 0 0 0 12,51Z") + _line("M80,46V48M80,63V65M80,80V82"),
     "Shield": path("M64,13Q84,27 106,27V62Q106,98 64,115Q22,98 22,62V27Q44,27 64,13Z") + _line("M46,64L59,77L83,51"),
     "Heart": path("M64,108C-18,56 30,-4 64,38C98,-4 146,56 64,108Z"),
     "User": circle(64 + 39j, 23) + path("M22,112Q24,78 64,78Q104,78 106,112Z"),
     "Cloud": path(_CLOUD),
     "Offline": path(_CLOUD) + _line("M22,18L108,114"),
-    "Link": _line("M54,26H34Q18,26 18,42V94Q18,110 34,110H86Q102,110 102,94V74M76,16H112V52M112,16L60,68"),
-    "Camera": path("M13,50Q13,38 25,38H39L48,23H80L89,38H103Q115,38 115,50V93Q115,105 103,105H25Q13,105 13,93Z")
-    + circle(64 + 69j, 18),
-    "Copy": box(44, 44, 68, 68, 14) + _line("M26,84Q16,82 16,70V30Q16,16 30,16H70Q82,16 84,26"),
 }
 
 

@@ -41,8 +41,7 @@ def _boost(p, factor):
 
 def vip_badge(p, level):
     """A shield that gains feathers with every level, and a crown near the top."""
-    metal, field = ((SILVER._replace(light=SILVER.main, main=SILVER.shade), AQUA), (BRONZE, AQUA), (SILVER, AZURE),
-                    (GOLD, VIOLET), (GOLD, ROSE))[(level + 2) // 3]
+    metal, field = ((BRONZE, AQUA), (SILVER, AZURE), (GOLD, VIOLET), (GOLD, ROSE))[(level - 1) // 3]
     feather = solid(p, "M0,0Q44,-24 112,-10Q70,24 0,12Z", metal, 3)
     wing = "".join(place(feather, 34 + 14j, 0.62 + 0.035 * (level - i), -46 + 20 * i)
                    for i in reversed(range((level + 1) // 2)))
@@ -51,11 +50,6 @@ def vip_badge(p, level):
     return (mirrored(wing) + top + solid(p, outline, metal)
             + place(path(outline, p.linear(field.shade, field.deep), stroke=metal.deep, stroke_width=4), 2j, 0.8)
             + letters(str(level), 6j, 62 if level < 10 else 52, WHITE, field.deep))
-
-
-def multiplier(p):
-    rise = solid(p, "M0,-34L26,-4H11V28H-11V-4H-26Z", LIME, 3)
-    return place(resources.energy(p), -12 - 4j, 0.95) + place(rise, 34 + 24j)
 
 
 def _reveal(draw, hue, scale=2.5):
@@ -69,7 +63,7 @@ def pictures():
     yield "TimeSkips/Arrow", painted(_skip_arrow, 256)
     for factor in (1, 2, 3):
         yield f"Boosts/X{factor}", painted(lambda p: _boost(p, factor), 256)
-    for level in range(VIP_LEVELS + 1):
+    for level in range(1, VIP_LEVELS + 1):
         yield f"Vip/{level}", painted(lambda p: place(vip_badge(p, level), 10j), 288)
     for name, metal, jewel in (("Bronze", BRONZE, AQUA), ("Silver", SILVER, AZURE), ("Gold", GOLD, ROSE)):
         yield f"Crowns/{name}", painted(lambda p: place(crown(p, metal, jewel), 2j, 1.5), 192)
@@ -79,7 +73,6 @@ def pictures():
         "Permacoin": _reveal(resources.permacoin, VIOLET),
         "Dna": _reveal(resources.dna, LIME),
         "Size": _reveal(resources.size, AZURE),
-        "Multiplier": _reveal(multiplier, LIME),
         "Gift": _reveal(lambda p: gift(p, AQUA), AQUA, 1),
     }.items():
         yield f"Reveals/{name}", painted(draw, 384)
