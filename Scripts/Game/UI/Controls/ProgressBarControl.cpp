@@ -86,8 +86,7 @@ void ProgressBarControl::UpdateLayout() {
 }
 
 void ProgressBarControl::ShowAnimation(bool isShown, float fadeSeconds) {
-    m_IsProgressAnimation = isShown;
-    m_ValueRef->GetObject().SetActive(!isShown);
+    if (std::exchange(m_IsProgressAnimation, isShown) != isShown) m_ValueRef->GetObject().SetActive(!isShown);
     for (const auto& [part, alpha] :
          {std::pair(m_ProgressAnimation, isShown ? 1.0f : 0.0f), std::pair(m_ProgressBar, isShown ? 0.0f : 1.0f)}) {
         auto& group = part->GetObject().Require<Engine::CanvasGroup>();
