@@ -232,6 +232,27 @@ TEST_F(Controls, CardsFollowTheThemeAlsoWhileHidden) {
     EXPECT_EQ(At("Hidden").Require<Engine::Image>().Tint(), Core::ColorHelper::BoxWhite());
 }
 
+TEST_F(Controls, AnEvolutionCountsBetweenTheSizesOfTheCreaturesThatItNames) {
+    Show<Engine::CanvasGroup>(R"(<Object name='Panel'><CanvasGroup/><EvolutionSizePanel m_Size='./Size'/>
+                                   <Object name='Size' template='Controls/Balance'/></Object>)");
+    const auto species = [](int first, int last) {
+        return Core::CreatureData({}, {{0, first, 0}, {1, last, 0}}, {}, {});
+    };
+    const Core::CreatureData from = species(10, 100), to = species(200, 900);
+    const auto shown = [this] { return std::stof(TextOf("Panel/Size/Amount")); };
+    RunFrames();
+
+    GameManager::Instance()->StartEvolution(from, to);
+    RunSeconds(1);
+    EXPECT_EQ(AlphaOf("Panel"), 1);
+    EXPECT_EQ(shown(), 100);
+    GameManager::Instance()->PlayEvolutionAnimation(from, to);
+    RunSeconds(0.8);
+    EXPECT_NEAR(shown(), 150, 2);
+    RunSeconds(1);
+    EXPECT_EQ(shown(), 200);
+}
+
 TEST(LogRangeConverter, PassesThroughItsThreeValuesBothWays) {
     const Core::LogRangeConverter converter(1, 10, 50);
     for (const auto& [share, value] : {std::pair(0.0f, 1.0f), {0.5f, 10.0f}, {1.0f, 50.0f}}) {

@@ -50,6 +50,7 @@ void CreatureContent::Init() {
 }
 
 void CreatureContent::UpdateContent() {
+    ThreadHelper::MainThread();
     if (!IsAgentReady()) return;
     const CreatureAgent& agent = *m_creatureAgent;
     m_NameText->SetText(agent.CreatureName());
@@ -69,6 +70,7 @@ void CreatureContent::UpdateContent() {
 }
 
 void CreatureContent::UpdateList() {
+    ThreadHelper::MainThread();
     if (!IsAgentReady()) return;
     ClearList();
     CalculateScrollbarHeight(-1);

@@ -63,6 +63,10 @@ void NavigationItem::UpdateIsActive() {
     UpdateWidth();
 }
 
+void NavigationItem::OnUnlockContent(Core::ContentName content) {
+    if (content == Content().Name()) UpdateIsActive();
+}
+
 void NavigationItem::Repaint() {
     UpdateBackgroundColor(true);
     UpdateWidth();
@@ -76,7 +80,7 @@ void NavigationItem::OnPointerClick(const Engine::PointerEvent&) {
 }
 
 void NavigationItem::OnEnable() {
-    const auto update = [this] { UpdateIsActive(); };
+    const auto update = [this] { OnUnlockContent(Content().Name()); };
     m_subscriptions.Add(GameStateEvents::OnUpdatedSettings, {this, &NavigationItem::Repaint});
     m_subscriptions.Add(GameStateEvents::OnUpdatedCreature, {this, update});
     m_subscriptions.Add(GameStateEvents::OnUpdatedAchievement, {this, update});

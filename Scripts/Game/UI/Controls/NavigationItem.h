@@ -27,6 +27,7 @@ public:
     /// Shows or hides the item, and its badge.
     void UpdateIsActive();
     void UpdateIsDirty() { m_DirtyFlag->SetActive(IsDirty()); }
+    void OnUnlockContent(Core::ContentName content);
     void Repaint();
 
     void OnPointerClick(const Engine::PointerEvent& event) override;

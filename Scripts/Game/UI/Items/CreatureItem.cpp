@@ -22,6 +22,7 @@ void CreatureItem::Describe(Engine::Fields<CreatureItem>& fields) {
 }
 
 void CreatureItem::Init(std::shared_ptr<CreatureEntry> entry) {
+    ThreadHelper::MainThread();
     m_subscriptions.Clear();
     m_creature = std::move(entry);
     Listen();
@@ -44,6 +45,7 @@ void CreatureItem::OnChange(const std::shared_ptr<Core::Creature>& creature) {
 }
 
 void CreatureItem::UpdateVisuals() {
+    ThreadHelper::MainThread();
     const bool isSteady = m_creature->AutoSpeed() <= m_ProgressBar->TimeoutTolerance();
     m_LevelText->SetValue("value", m_creature->CreatureFoodLevel());
     m_ProgressBar->SetMaxValue(m_creature->AutoSpeed());
@@ -52,6 +54,7 @@ void CreatureItem::UpdateVisuals() {
 }
 
 void CreatureItem::UpdateUpgradeButton() {
+    ThreadHelper::MainThread();
     const bool isMax = m_creature->IsMaxFoodLevel();
     m_UpgradeButton->GetObject().SetActive(!isMax);
     m_UpgradeMaxButton->GetObject().SetActive(isMax);
@@ -62,7 +65,7 @@ void CreatureItem::UpdateUpgradeButton() {
 }
 
 std::string CreatureItem::DescribeGain() const {
-    // The level after this one turns the feeding cycle into a steady flow, and is always bought alone.
+    // The level after this one turns the feeding cycle into a steady flow.
     constexpr int LAST_CYCLING_LEVEL = 10;
     const int count = m_creature->FoodBuyCount();
     const std::string batch = count == 1 ? "" : fmt::format(" ({})", count);

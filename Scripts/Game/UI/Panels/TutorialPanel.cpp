@@ -13,18 +13,12 @@ using Engine::Tweens;
 
 namespace {
 
-void Show(TutorialTween& hint, bool isShown, float fadeSeconds) {
-    Engine::CanvasGroup& group = hint.CanvasGroup();
-    const float alpha = isShown ? 1.0f : 0.0f;
-    Tweens::Stop(group);
-    if (fadeSeconds > 0.0f) {
-        Tweens::Fade(group, alpha, fadeSeconds);
-    } else {
-        group.SetAlpha(alpha);
-    }
-    group.SetTakesInput(false);
-    hint.StopTween();
-    if (isShown) hint.StartTween();
+float AlphaFor(bool isVisible) { return isVisible ? 1.0f : 0.0f; }
+
+void ShowAtOnce(Engine::CanvasGroup& hint, bool isVisible) {
+    Tweens::Stop(hint);
+    hint.SetAlpha(AlphaFor(isVisible));
+    hint.SetTakesInput(false);
 }
 
 } // namespace
@@ -40,14 +34,24 @@ void TutorialPanel::Describe(Engine::Fields<TutorialPanel>& fields) {
 void TutorialPanel::UpdateTutorials() {
     const bool showsTap = GameState::Unlocks().ShowIntroFirstTap();
     if (std::exchange(m_tutorialTapIsVisible, showsTap) != showsTap) {
-        Show(*m_TutorialTapPanel, showsTap, m_TutorialFadeDuration);
+        Tweens::Fade(m_TutorialTapPanel->CanvasGroup(), AlphaFor(showsTap), m_TutorialFadeDuration);
         Tweens::Scale(m_TutorialTapPanel->GetTransform(), showsTap ? 1.0f : 0.0f, m_TutorialFadeDuration / 2.0f)
             .Eased(Engine::Ease::InOutBack);
+        UpdateTutorialTapVisibility();
     }
     const bool showsDrag = GameState::Unlocks().ShowIntroOpenContent();
     if (std::exchange(m_tutorialDragIsVisible, showsDrag) != showsDrag) {
-        Show(*m_TutorialDragPanel, showsDrag, m_TutorialFadeDuration);
+        Tweens::Fade(m_TutorialDragPanel->CanvasGroup(), AlphaFor(showsDrag), m_TutorialFadeDuration);
+        UpdateTutorialDragVisibility();
     }
+}
+
+void TutorialPanel::UpdateTutorialTapVisibility() {
+    m_tutorialTapIsVisible ? m_TutorialTapPanel->StartTween() : m_TutorialTapPanel->StopTween();
+}
+
+void TutorialPanel::UpdateTutorialDragVisibility() {
+    m_tutorialDragIsVisible ? m_TutorialDragPanel->StartTween() : m_TutorialDragPanel->StopTween();
 }
 
 void TutorialPanel::OnEnable() {
@@ -60,8 +64,10 @@ void TutorialPanel::SetUp() {
     m_tutorialDragIsVisible = GameState::Unlocks().ShowIntroOpenContent();
     // The tap hint shrank to nothing when it was last dismissed.
     m_TutorialTapPanel->GetTransform().SetLocalScale(1.0f);
-    Show(*m_TutorialTapPanel, m_tutorialTapIsVisible, 0.0f);
-    Show(*m_TutorialDragPanel, m_tutorialDragIsVisible, 0.0f);
+    ShowAtOnce(m_TutorialTapPanel->CanvasGroup(), m_tutorialTapIsVisible);
+    ShowAtOnce(m_TutorialDragPanel->CanvasGroup(), m_tutorialDragIsVisible);
+    UpdateTutorialTapVisibility();
+    UpdateTutorialDragVisibility();
 }
 
 } // namespace Velmora::Games::Tidelorn::Game::UI

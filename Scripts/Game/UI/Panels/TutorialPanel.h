@@ -11,6 +11,9 @@ public:
     static void Describe(Engine::Fields<TutorialPanel>& fields);
 
     void UpdateTutorials();
+    /// These start or stop a hint's pulse.
+    void UpdateTutorialTapVisibility();
+    void UpdateTutorialDragVisibility();
 
 private:
     void OnEnable() override;

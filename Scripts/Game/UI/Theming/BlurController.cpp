@@ -2,8 +2,7 @@
 
 #include "Scripts/Core/Helpers/ColorHelper.h"
 #include "Scripts/Core/Initialization/Loader.h"
-#include "Scripts/Core/Sections/Settings.h"
-#include "Scripts/Core/Static/GameState.h"
+#include "Scripts/Core/Manager/SystemManager.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
 #include "Scripts/Game/Manager/EnvironmentManager.h"
 #include "Scripts/Game/Manager/GameManager.h"
@@ -19,9 +18,7 @@ void BlurController::Describe(Engine::Fields<BlurController>& fields) {
     fields.Add("m_AllowFallback", &BlurController::m_AllowFallback);
 }
 
-bool BlurController::IsEnergySavingMode() {
-    return Core::GameState::IsInitialized() && Core::GameState::Settings().IsEnergySavingMode();
-}
+bool BlurController::IsEnergySavingMode() { return Core::SystemManager::IsEnergySavingMode(); }
 
 void BlurController::UpdateImageSource() {
     const Engine::Camera* camera = GameManager::Exists() ? Engine::Camera::Main() : nullptr;

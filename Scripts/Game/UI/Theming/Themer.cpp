@@ -16,7 +16,7 @@ ENGINE_BEHAVIOUR(BoxActiveThemer);
 ENGINE_BEHAVIOUR(IconThemer);
 ENGINE_BEHAVIOUR(TextThemer);
 
-void Themer::UpdateColor(bool animate) {
+void Themer::UpdateIconColor(bool animate) {
     auto& graphic = GetObject().Require<Engine::Graphic>();
     if (animate) {
         Engine::Tweens::Tint(graphic, ThemeColor(), ANIMATION_DURATION);
@@ -27,7 +27,7 @@ void Themer::UpdateColor(bool animate) {
 
 void Themer::OnEnable() {
     GameStateEvents::OnUpdatedSettings.Subscribe({this, &Themer::OnUpdatedGameState});
-    UpdateColor(false);
+    UpdateIconColor(false);
 }
 
 void Themer::OnDisable() { GameStateEvents::OnUpdatedSettings.Unsubscribe({this, &Themer::OnUpdatedGameState}); }

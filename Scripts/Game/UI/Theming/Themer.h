@@ -10,14 +10,14 @@ class Themer : public SuperBehaviour {
 public:
     static constexpr float ANIMATION_DURATION = 0.2f;
 
-    void UpdateColor(bool animate);
+    void UpdateIconColor(bool animate);
 
 private:
     virtual Engine::Color ThemeColor() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpdatedGameState() { UpdateColor(true); }
+    void OnUpdatedGameState() { UpdateIconColor(true); }
 };
 
 class BorderThemer final : public Themer {
@@ -37,6 +37,10 @@ class IconThemer final : public Themer {
 };
 
 class TextThemer final : public Themer {
+public:
+    void UpdateTextColor(bool animate) { UpdateIconColor(animate); }
+
+private:
     Engine::Color ThemeColor() const override;
 };
 

@@ -36,6 +36,7 @@ void TutorialTween1::Describe(Engine::Fields<TutorialTween1>& fields) {
 }
 
 void TutorialTween1::StartTween() {
+    StopTween();
     Pulse(*m_Tutorial1Center, 1.1f, 0.7f);
     Pulse(*m_Tutorial1Outer, 1.1f, 1.0f);
 }
@@ -47,6 +48,7 @@ void TutorialTween2::Describe(Engine::Fields<TutorialTween2>& fields) {
 }
 
 void TutorialTween2::StartTween() {
+    StopTween();
     Rise(*m_Tutorial2Top, 0.01f, 1.06f);
     Rise(*m_Tutorial2Middle, 0.02f, 0.96f);
     Rise(*m_Tutorial2Bottom, 0.03f, 0.86f);
