@@ -40,8 +40,6 @@ void AnimationTrack::Apply(float time) const {
         case AnimatedProperty::Y: return transform.SetAnchoredPosition({transform.AnchoredPosition().x, value});
         case AnimatedProperty::Rotation: return transform.SetLocalRotation(value);
         case AnimatedProperty::Scale: return transform.SetLocalScale(value);
-        case AnimatedProperty::ScaleX: return transform.SetLocalScale({value, transform.LocalScale().y});
-        case AnimatedProperty::ScaleY: return transform.SetLocalScale({transform.LocalScale().x, value});
         case AnimatedProperty::Alpha: return SetAlpha(*Target, value);
         case AnimatedProperty::Active: return Target->SetActive(value > 0.5f);
     }

@@ -12,8 +12,8 @@ namespace Engine {
 
 /// What a track changes about its object. Active is on where the curve is above a half; Alpha is that of the object's
 /// canvas group, graphic or sprite.
-enum class AnimatedProperty { X, Y, Rotation, Scale, ScaleX, ScaleY, Alpha, Active };
-ENGINE_ENUM(AnimatedProperty, X, Y, Rotation, Scale, ScaleX, ScaleY, Alpha, Active);
+enum class AnimatedProperty { X, Y, Rotation, Scale, Alpha, Active };
+ENGINE_ENUM(AnimatedProperty, X, Y, Rotation, Scale, Alpha, Active);
 
 struct AnimationTrack {
     static void Describe(Fields<AnimationTrack>& fields);

@@ -34,10 +34,8 @@ float Evaluate(Ease ease, float t) {
         case Ease::InSine: return Sine(t);
         case Ease::OutSine: return Out(Sine, t);
         case Ease::InOutSine: return InOut(Sine, t);
-        case Ease::InQuad: return Power<2>(t);
         case Ease::OutQuad: return Out(Power<2>, t);
         case Ease::InOutQuad: return InOut(Power<2>, t);
-        case Ease::InCubic: return Power<3>(t);
         case Ease::OutCubic: return Out(Power<3>, t);
         case Ease::InOutCubic: return InOut(Power<3>, t);
         case Ease::InQuart: return Power<4>(t);

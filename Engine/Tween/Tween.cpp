@@ -14,7 +14,6 @@ namespace Engine {
 
 struct Tween::State {
     bool IsRunning() const { return !IsOver && Target; }
-    bool Moves(const Owner& target) const { return !IsOver && Target.Get() == &target; }
     void Advance(float seconds);
     float Progress() const;
 
@@ -179,15 +178,11 @@ Tween Tweens::ShakeScale(Transform& target, const Shake& shake, float seconds) {
 }
 
 void Tweens::Stop(const Owner& target) {
-    for (const auto& tween : All()) tween->IsOver |= tween->Moves(target);
+    for (const auto& tween : All()) tween->IsOver |= tween->Target.Get() == &target;
 }
 
 void Tweens::StopAll() {
     for (const auto& tween : All()) tween->IsOver = true;
-}
-
-bool Tweens::IsTweening(const Owner& target) {
-    return std::ranges::any_of(All(), [&](const auto& tween) { return tween->Moves(target); });
 }
 
 void Tweens::Advance(float seconds) {

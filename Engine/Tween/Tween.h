@@ -116,7 +116,6 @@ public:
     /// Stops every tween of the target where it is.
     static void Stop(const Owner& target);
     static void StopAll();
-    static bool IsTweening(const Owner& target);
 
 private:
     friend class Runtime;

@@ -131,4 +131,18 @@ TEST_F(Sound, TheWrongKindOfCallWarnsAndPlaysNothing) {
     EXPECT_EQ(Peak(Audio::Capture(1)), 0.0f);
 }
 
+using SoundTable = EngineTest;
+
+TEST_F(SoundTable, GainsTheRowsThatItLacksAndLosesThoseThatNameNothing) {
+    auto& manager = Build(R"(<Object><SoundManager><m_SoundList>
+        <Row SoundName="SFX_Boost" EventReference="SFX_Ripple"/><Row SoundName="99" EventReference="SFX_Boost"/>
+        </m_SoundList></SoundManager></Object>)")
+                        .Require<SoundManager>();
+    RunFrames();
+    EXPECT_EQ(manager.GetEventReference(SoundName::SFX_Boost), "SFX_Ripple");
+    EXPECT_EQ(manager.GetEventReference(static_cast<SoundName>(99)), "");
+    manager.PlayOneShot(SoundName::SFX_Evolve);
+    EXPECT_THAT(Warnings, testing::ElementsAre(testing::HasSubstr("no event")));
+}
+
 } // namespace
