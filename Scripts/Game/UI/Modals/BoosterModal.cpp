@@ -1,5 +1,6 @@
 #include "Scripts/Game/UI/Modals/BoosterModal.h"
 
+#include "Engine/Time/Clock.h"
 #include "Scripts/Core/Extensions/DateTimeExtensions.h"
 #include "Scripts/Game/Sound/SoundManager.h"
 #include "Scripts/Game/UI/Controls/ButtonControl.h"
@@ -83,9 +84,18 @@ void BoosterModal::UpdateDisplay() {
 }
 
 void BoosterModal::OnBoostBuyClick() {
-    if (m_BoostAgent->Buy()) PlayBoostSound();
+    if (AcceptTap() && m_BoostAgent->Buy()) PlayBoostSound();
 }
 
-void BoosterModal::OnBoostAdClick() { m_BoostAgent->WatchAd({}, &PlayBoostSound); }
+void BoosterModal::OnBoostAdClick() {
+    if (AcceptTap()) m_BoostAgent->WatchAd({}, &PlayBoostSound);
+}
+
+bool BoosterModal::AcceptTap() {
+    constexpr double DOUBLE_TAP_SECONDS = 0.35;
+    if (Engine::Clock::RealTime() < m_nextTapTime) return false;
+    m_nextTapTime = Engine::Clock::RealTime() + DOUBLE_TAP_SECONDS;
+    return true;
+}
 
 } // namespace Velmora::Games::Tidelorn::Game::UI

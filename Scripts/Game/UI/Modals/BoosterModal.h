@@ -26,8 +26,11 @@ private:
     void UpdateDisplay();
     void OnBoostBuyClick();
     void OnBoostAdClick();
+    /// False for the second half of a double tap: the dialog stays open, so it would buy again.
+    bool AcceptTap();
 
     std::optional<BoostAgent> m_BoostAgent;
+    double m_nextTapTime = 0;
     /// The whole minutes that were left at the last `UpdateDisplay`.
     std::chrono::minutes m_shownTimeLeft{};
 
