@@ -27,8 +27,10 @@ public:
     void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds);
     void Send(Engine::InputEvent event);
     void Away(double seconds);
-    /// Gives the number of draw calls.
+    /// Both give the number of draw calls.
+    int Draw() { return m_application.Draw(); }
     int Shot(const std::filesystem::path& file);
+    Engine::Bitmap ReadPixels() const { return m_application.ReadPixels(); }
 
     /// As closing the window does.
     void Quit();

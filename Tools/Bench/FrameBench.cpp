@@ -1,0 +1,71 @@
+#include "Engine/Runtime.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Time/Clock.h"
+#include "Scripts/Game/CoreElements/MovementControllerBase.h"
+#include "Tests/Common/TemporaryFolder.h"
+#include "Tools/Bench/AllocationCounter.h"
+#include "Tools/Play/Commands.h"
+#include "Tools/Play/SavedGame.h"
+
+namespace Velmora::Games::Tidelorn::Game {
+namespace {
+
+/// The whole game at its busiest, as the player harness runs it at 540x1170: all 56 creatures owned, the water full
+/// and the creature screen open on its blurred panel.
+class LateGame {
+public:
+    /// The game's state is static, so the benchmarks share one launch.
+    static Play::Player& Player() {
+        static LateGame s_game;
+        return *s_game.m_player;
+    }
+
+private:
+    LateGame() {
+        const Play::Options options{.DataFolder = m_folder.Path()};
+        Engine::Clock::UseStepped(options.Now);
+        Play::SavedGame::Plant(options.DataFolder, Play::Json::parse(std::ifstream(LATE_SAVE)));
+        Engine::Random::Seed(options.Seed);
+        Play::Commands commands(m_player.emplace(options), options.Seed);
+        for (const char* line : {"start", "wait 15", "expect screen CreatureContent", "expect no dialog"}) commands.Run(line);
+    }
+
+    Tests::TemporaryFolder m_folder;
+    std::optional<Play::Player> m_player;
+};
+
+/// A frame without drawing, as the harness's `wait` runs them.
+void StepLateGame(benchmark::State& state) {
+    Play::Player& player = LateGame::Player();
+    for (auto _ : state) player.Frame();
+    state.counters["timesRealTime"] = {Play::Player::FRAME_SECONDS, benchmark::Counter::kIsIterationInvariantRate};
+}
+BENCHMARK(StepLateGame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+/// A frame stepped and drawn. Reading the pixels back makes sure that the driver has finished.
+void DrawLateGame(benchmark::State& state) {
+    Play::Player& player = LateGame::Player();
+    int drawCalls = player.Draw();
+    for (auto _ : state) {
+        player.Frame();
+        drawCalls = std::max(drawCalls, player.Draw());
+        benchmark::DoNotOptimize(player.ReadPixels());
+    }
+    state.counters["drawCalls"] = drawCalls;
+}
+BENCHMARK(DrawLateGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinWarmUpTime(0.5);
+
+/// One step of every swimmer, the player's hunt included.
+void SteerAllCreatures(benchmark::State& state) {
+    LateGame::Player().Frame();
+    const std::vector swimmers = Engine::Scene::FindAll<MovementControllerBase>();
+    state.counters["swimmers"] = static_cast<double>(swimmers.size());
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        for (MovementControllerBase* swimmer : swimmers) swimmer->Move();
+    }
+}
+BENCHMARK(SteerAllCreatures)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Velmora::Games::Tidelorn::Game
