@@ -108,6 +108,7 @@ void Batcher::DrawSliced(Sprite sprite, const Rect& area, Paint paint, float bor
     const std::array cuts{Vec2{0.0f}, low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2{1.0f}};
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1 && sprite.IsHollow()) continue;
             DrawRegion(region.Part({cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}),
                        {{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}}, paint);
         }

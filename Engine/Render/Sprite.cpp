@@ -17,18 +17,31 @@ constexpr int LEVEL_COUNT = 5;
 /// A level serves until it would be stretched by more than this.
 constexpr float MOST_STRETCH = 1.1f;
 
+/// Counts the innermost pixels of the border too, which are all that there is of a middle without extent.
+bool IsBlankWithin(const Bitmap& bitmap, const SpriteBorder& border) {
+    const auto inset = [](float margin) { return std::max(static_cast<int>(margin) - 1, 0); };
+    for (int y = inset(border.Top); y < bitmap.Height() - inset(border.Bottom); ++y) {
+        for (int x = inset(border.Left); x < bitmap.Width() - inset(border.Right); ++x) {
+            if (bitmap.At(x, y).a > 0) return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 struct Sprite::Picture {
     std::string Name;
     Vec2 Size{};
     SpriteBorder Border;
+    bool IsHollow = false;
     std::array<std::optional<AtlasRegion>, LEVEL_COUNT> Levels;
 
     /// The smaller levels come along, since they cost little and a shrinking sprite will want them.
     void Load(int wanted) {
         Bitmap bitmap(1, 1);
         Guard([&] { bitmap = Bitmap::LoadPng(Assets::Locate("Art/" + Name + ".png")); });
+        IsHollow = IsBlankWithin(bitmap, Border);
         for (int level = 0; level < LEVEL_COUNT && !Levels[level]; ++level, bitmap = bitmap.Halved()) {
             if (level >= wanted) Levels[level] = Atlas::Add(bitmap);
         }
@@ -63,6 +76,8 @@ const std::string& Sprite::Name() const {
 Vec2 Sprite::Size() const { return m_picture ? m_picture->Size : Vec2{}; }
 
 SpriteBorder Sprite::Border() const { return m_picture ? m_picture->Border : SpriteBorder{}; }
+
+bool Sprite::IsHollow() const { return m_picture && m_picture->IsHollow; }
 
 const AtlasRegion& Sprite::Region(float scale) const {
     if (!m_picture) throw InvalidOperationError("The sprite is empty.");
