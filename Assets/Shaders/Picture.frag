@@ -1,10 +1,10 @@
 #version 300 es
 precision highp float;
 
-uniform sampler2D _Picture;
+uniform mediump sampler2DArray _Atlas;
 
-in vec2 v_uv;
+in vec3 v_uv;
 in vec4 v_tint;
 out vec4 color;
 
-void main() { color = texture(_Picture, v_uv) * v_tint; }
+void main() { color = texture(_Atlas, v_uv) * v_tint; }

@@ -12,13 +12,15 @@ struct AtlasRegion {
     int Page = 0;
     Vec2 BottomLeft{};
     Vec2 TopRight{};
+    /// It is a frame, with nothing to show within its border.
+    bool IsHollow = false;
 
     /// The texture coordinate of a point of the picture, (0, 0) being its bottom left and (1, 1) its top right.
     Vec2 At(Vec2 point) const { return BottomLeft + (TopRight - BottomLeft) * point; }
     AtlasRegion Part(Vec2 from, Vec2 to) const { return {Page, At(from), At(to)}; }
 };
 
-/// The textures that hold every sprite and glyph drawn so far. Sharing them is what lets a list of icons and text go
+/// The pages that hold every sprite and glyph drawn so far. Sharing them is what lets a list of icons and text go
 /// out in one draw call. It needs no graphics device: the device fetches what is new before it draws.
 class Atlas {
 public:

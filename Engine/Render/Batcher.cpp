@@ -11,7 +11,7 @@ constexpr std::size_t MAX_CORNERS = 16;
 std::uint8_t ToByte(float share) { return share > 0.0f ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255.0f + 0.5f) : 0; }
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
-    Vertex vertex{Lerp(from.Position, to.Position, t), Lerp(from.Uv, to.Uv, t)};
+    Vertex vertex{Lerp(from.Position, to.Position, t), Lerp(from.Uv, to.Uv, t), {}, from.Page};
     for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
         const float value = Lerp<float>(from.Tint.Premultiplied.*channel, to.Tint.Premultiplied.*channel, t);
         vertex.Tint.Premultiplied.*channel = ToByte(value / 255.0f);
@@ -108,7 +108,7 @@ void Batcher::DrawSliced(Sprite sprite, const Rect& area, Paint paint, float bor
     const std::array cuts{Vec2{0.0f}, low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2{1.0f}};
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
-            if (row == 1 && column == 1 && sprite.IsHollow()) continue;
+            if (row == 1 && column == 1 && region.IsHollow) continue;
             DrawRegion(region.Part({cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}),
                        {{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}}, paint);
         }
@@ -142,22 +142,23 @@ void Batcher::DrawPolygon(int page, std::span<Vertex> corners) {
     Rect bounds{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
     for (Vertex& corner : corners) {
         corner.Position = m_transform.Point(corner.Position);
+        corner.Page = static_cast<float>(page);
         bounds = {glm::min(bounds.Min, corner.Position), glm::max(bounds.Max, corner.Position)};
     }
     const Rect& clip = m_clips.back();
     const Rect shown = bounds.Intersection(clip);
     if (shown.IsEmpty()) return;
-    if (shown == bounds || m_clips.size() == 1) return AppendFan(page, corners);
+    if (shown == bounds || m_clips.size() == 1) return AppendFan(corners);
 
     Outline outline;
     for (const Vertex& corner : corners) outline.Add(corner);
     for (const int axis : {0, 1}) outline = outline.Cut(axis, clip.Min[axis], 1).Cut(axis, clip.Max[axis], -1);
-    AppendFan(page, std::span(outline.Corners).first(outline.Count));
+    AppendFan(std::span(outline.Corners).first(outline.Count));
 }
 
-void Batcher::AppendFan(int page, std::span<const Vertex> corners) {
-    if (m_batches.empty() || m_batches.back().Kind != m_kind || m_batches.back().Page != page) {
-        m_batches.push_back({.Kind = m_kind, .Page = page, .FirstVertex = static_cast<int>(m_vertices.size())});
+void Batcher::AppendFan(std::span<const Vertex> corners) {
+    if (m_batches.empty() || m_batches.back().Kind != m_kind) {
+        m_batches.push_back({.Kind = m_kind, .FirstVertex = static_cast<int>(m_vertices.size())});
     }
     for (std::size_t i = 2; i < corners.size(); ++i) {
         m_vertices.insert(m_vertices.end(), {corners[0], corners[i - 1], corners[i]});

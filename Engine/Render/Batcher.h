@@ -28,6 +28,8 @@ struct Vertex {
     Vec2 Position{};
     Vec2 Uv{};
     Paint Tint;
+    /// Of the atlas. The batcher fills it in.
+    float Page = 0;
 };
 
 enum class BatchKind { Pictures, Backdrop, Shaded, BlurSource };
@@ -39,7 +41,6 @@ public:
     /// A run of triangles that one draw call covers.
     struct Batch {
         BatchKind Kind = BatchKind::Pictures;
-        int Page = 0;
         const Material* Shading = nullptr;
         int FirstVertex = 0;
         int VertexCount = 0;
@@ -85,7 +86,7 @@ public:
 
 private:
     void DrawPolygon(int page, std::span<Vertex> corners);
-    void AppendFan(int page, std::span<const Vertex> corners);
+    void AppendFan(std::span<const Vertex> corners);
 
     Vec2 m_screenSize{};
     Affine m_transform;

@@ -10,6 +10,7 @@ namespace {
 
 /// The blur is worked out on a picture with about this many pixels along its shorter side.
 constexpr int BLUR_RESOLUTION = 72;
+constexpr int BLURRED_UNIT = 1;
 
 int ShorterSide(glm::ivec2 size) { return std::min(size.x, size.y); }
 
@@ -28,10 +29,14 @@ GraphicsDevice::GraphicsDevice() {
     DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, Position));
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
+    DescribeAttribute(3, 1, GL_FLOAT, offsetof(Vertex, Page));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
+    m_picture.Use();
+    m_picture.Set("_Atlas", AtlasTexture::UNIT);
     m_backdrop.Use();
-    m_backdrop.Set("_Blurred", 1);
+    m_backdrop.Set("_Atlas", AtlasTexture::UNIT);
+    m_backdrop.Set("_Blurred", BLURRED_UNIT);
 }
 
 GraphicsDevice::~GraphicsDevice() {
@@ -44,7 +49,7 @@ std::string GraphicsDevice::Name() const { return reinterpret_cast<const char*>(
 int GraphicsDevice::Render(const Batcher& frame) {
     if (const glm::ivec2 size{frame.ScreenSize()}; size != std::exchange(m_screenSize, size)) m_blurSteps.clear();
     m_drawCalls = 0;
-    UploadAtlas();
+    m_atlas.Update();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.Vertices().size_bytes()), frame.Vertices().data(),
                  GL_STREAM_DRAW);
 
@@ -74,18 +79,9 @@ Bitmap GraphicsDevice::ReadPixels() const {
     return picture;
 }
 
-void GraphicsDevice::UploadAtlas() {
-    for (const Atlas::Patch& patch : Atlas::Patches().subspan(m_uploadedPatches)) {
-        if (patch.Page == std::ssize(m_pages)) m_pages.emplace_back(glm::ivec2{Atlas::PAGE_SIZE});
-        m_pages[patch.Page].Write(patch.X, patch.Y, patch.Pixels);
-    }
-    m_uploadedPatches = Atlas::Patches().size();
-}
-
 void GraphicsDevice::DrawTriangles(const Batcher::Batch& batch, const Shader& shader) {
     shader.Use();
     shader.Set("_ScreenSize", Vec2{m_screenSize});
-    m_pages.at(batch.Page).ReadFrom(0);
     glBindVertexArray(m_vertexArray);
     glEnable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, batch.FirstVertex, batch.VertexCount);
@@ -149,7 +145,7 @@ void GraphicsDevice::BlurScreen() {
     pass(halfDone, smallest);
 
     DrawIntoScreen();
-    smallest.ReadFrom(1);
+    smallest.ReadFrom(BLURRED_UNIT);
 }
 
 void GraphicsDevice::DrawIntoScreen() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/AtlasTexture.h"
 #include "Engine/Render/Batcher.h"
 #include "Engine/Render/Shader.h"
 #include "Engine/Render/Texture.h"
@@ -28,7 +29,6 @@ public:
     Bitmap ReadPixels() const;
 
 private:
-    void UploadAtlas();
     void DrawTriangles(const Batcher::Batch& batch, const Shader& shader);
     void DrawShaded(const Material& material);
     void BlurScreen();
@@ -40,8 +40,7 @@ private:
     Shader m_copy{"Fill", "Copy"};
     Shader m_blur{"Fill", "Blur"};
     std::map<std::string, Shader> m_materialShaders;
-    std::deque<Texture> m_pages;
-    std::size_t m_uploadedPatches = 0;
+    AtlasTexture m_atlas;
     std::optional<Texture> m_shaded;
     /// Ever smaller copies of the screen; the blur goes to and fro between the last two, which are of one size.
     std::deque<Texture> m_blurSteps;

@@ -34,16 +34,17 @@ struct Sprite::Picture {
     std::string Name;
     Vec2 Size{};
     SpriteBorder Border;
-    bool IsHollow = false;
     std::array<std::optional<AtlasRegion>, LEVEL_COUNT> Levels;
 
     /// The smaller levels come along, since they cost little and a shrinking sprite will want them.
     void Load(int wanted) {
         Bitmap bitmap(1, 1);
         Guard([&] { bitmap = Bitmap::LoadPng(Assets::Locate("Art/" + Name + ".png")); });
-        IsHollow = IsBlankWithin(bitmap, Border);
+        const bool isHollow = IsBlankWithin(bitmap, Border);
         for (int level = 0; level < LEVEL_COUNT && !Levels[level]; ++level, bitmap = bitmap.Halved()) {
-            if (level >= wanted) Levels[level] = Atlas::Add(bitmap);
+            if (level < wanted) continue;
+            Levels[level] = Atlas::Add(bitmap);
+            Levels[level]->IsHollow = isHollow;
         }
     }
 };
@@ -76,8 +77,6 @@ const std::string& Sprite::Name() const {
 Vec2 Sprite::Size() const { return m_picture ? m_picture->Size : Vec2{}; }
 
 SpriteBorder Sprite::Border() const { return m_picture ? m_picture->Border : SpriteBorder{}; }
-
-bool Sprite::IsHollow() const { return m_picture && m_picture->IsHollow; }
 
 const AtlasRegion& Sprite::Region(float scale) const {
     if (!m_picture) throw InvalidOperationError("The sprite is empty.");

@@ -33,9 +33,6 @@ public:
     /// The picture at the resolution that suits `scale` pixels on screen to each canvas unit of it.
     const AtlasRegion& Region(float scale) const;
 
-    /// Nothing shows within its border, as in a frame. Known once it has been drawn.
-    bool IsHollow() const;
-
     explicit operator bool() const { return m_picture != nullptr; }
     bool operator==(const Sprite&) const = default;
 

@@ -1,7 +1,5 @@
 #include "Engine/Render/Texture.h"
 
-#include "Engine/Render/Bitmap.h"
-
 #include <GLES3/gl3.h>
 
 namespace Engine {
@@ -18,11 +16,6 @@ Texture::Texture(glm::ivec2 size) : m_size(size) {
 Texture::~Texture() {
     glDeleteFramebuffers(1, &m_framebuffer);
     glDeleteTextures(1, &m_texture);
-}
-
-void Texture::Write(int x, int y, const Bitmap& pixels) {
-    ReadFrom(0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
 }
 
 void Texture::ReadFrom(int unit) const {

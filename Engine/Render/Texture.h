@@ -4,8 +4,6 @@
 
 namespace Engine {
 
-class Bitmap;
-
 /// A picture on the graphics device, which shaders can read and draw into.
 class Texture {
 public:
@@ -15,7 +13,6 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     glm::ivec2 Size() const { return m_size; }
-    void Write(int x, int y, const Bitmap& pixels);
     void ReadFrom(int unit) const;
     /// What is drawn from now on lands here.
     void DrawInto();

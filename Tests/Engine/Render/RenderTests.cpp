@@ -123,6 +123,20 @@ TEST_F(Drawing, ABackdropShowsItsSourceBlurredAndNothingDrawnSince) {
     EXPECT_THAT(ColorAt(picture, 150, 50), Near(0, 255, 0));
 }
 
+TEST_F(Drawing, PicturesOnDifferentPagesShareADrawCallAlsoWhenAPageIsAddedLater) {
+    std::vector regions{Atlas::Add(Bitmap(8, 8, {255, 0, 0, 255}))};
+    Application::OnDrawOverlay.Subscribe({this, [&](Batcher& batcher) {
+        for (std::size_t i = 0; i < regions.size(); ++i) batcher.DrawRegion(regions[i], Rect::FromSize({0, i * 100}, {100, 100}), WHITE);
+    }});
+    m_application.Draw();
+    regions.push_back(Atlas::Add(Bitmap(8, Atlas::PAGE_SIZE - 2, {0, 255, 0, 255})));
+    ASSERT_EQ(regions.back().Page, 1);
+
+    EXPECT_EQ(m_application.Draw(), 1);
+    EXPECT_THAT(ColorAt(m_application.ReadPixels(), 50, 50), Near(255, 0, 0));
+    EXPECT_THAT(ColorAt(m_application.ReadPixels(), 50, 150), Near(0, 255, 0));
+}
+
 TEST_F(Drawing, OpensOnlyWebAndMailAddresses) {
     std::vector<std::string> opened;
     Application::OnOpenUrl.Subscribe({this, [&](const std::string& url) { opened.push_back(url); }});
