@@ -4,7 +4,7 @@ from geometry import lerp
 
 # In world units, for a body as long as it is broad. A slender one comes out longer, so that all weigh about the same.
 # The game enlarges the player the higher it climbs, and the last creature six times more, so the models make room.
-FIRST_GIRTH, HIGHEST_GIRTH, LAST_GIRTH = 0.8, 0.6, 0.23
+FIRST_GIRTH, HIGHEST_GIRTH, LAST_GIRTH = 0.8, 0.66, 0.23
 LAST = 55
 SPRITE_UNITS = 100
 HALO_SIZE = 256
