@@ -98,9 +98,11 @@ std::string HugeNumber::ToPlainString(bool showDecimals) const {
     if (IsZero()) return "0";
     if (m_exponent > MAX_PLAIN_EXPONENT) return ToString();
 
+    // Seven digits, or the float's noise would show: 3.7e8 as 370'000'005.
+    const double mantissa = std::round(std::abs(m_value) * 1e6) / 1e6;
     // Rounded here because formatting would round half to even.
     const double scale = showDecimals ? 1000 : 1;
-    const double magnitude = std::round(std::pow(10.0, m_exponent) * std::abs(m_value) * scale) / scale;
+    const double magnitude = std::round(std::pow(10.0, m_exponent) * mantissa * scale) / scale;
     std::string text = fmt::format("{:.3f}", magnitude);
 
     for (auto group = text.find('.'); group > 3;) text.insert(group -= 3, 1, '\'');

@@ -93,7 +93,7 @@ TEST(HugeNumber, WritesItsThreeTextForms) {
                                                               {H(1.5f).ToPlainString(true), "1.500"},
                                                               {H(2.5f).ToPlainString(false), "3"},
                                                               {H(-5, 5).ToPlainString(true), "-500'000"},
-                                                              {H(5, 6).ToPlainString(false), "5'000'000"},
+                                                              {H(3.7f, 8).ToPlainString(false), "370'000'000"},
                                                               {H(1, 12).ToPlainString(false), "1e12"},
                                                               {Beautify(H(1.2345678f, 4), false), "12.345"},
                                                               {Beautify(H(1.0001f, 3), false), "1"},

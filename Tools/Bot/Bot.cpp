@@ -45,7 +45,7 @@ void Bot::OpenGame() {
         .Instantiate();
     GameState::Load();
     RunFrames(20);
-    Engine::Template("Managers/Economy").Instantiate();
+    Engine::Template("Game/Managers").Instantiate();
     RunFrames(5);
 }
 

@@ -15,8 +15,9 @@ using namespace Game;
 
 namespace {
 
-/// A bite is worth four feedings of the prey, and one of the largest is caught about every two seconds.
-constexpr float FEEDINGS_EATEN_PER_SECOND = 2;
+/// Bites of all sizes, in feedings of the largest prey. Left to itself the creature manages 1.1; steering it gives
+/// more.
+constexpr float FEEDINGS_EATEN_PER_SECOND = 1.5f;
 constexpr int EVOLUTION_SECONDS = 5;
 constexpr int FOOD_LEVELS_PER_SECOND = 10;
 

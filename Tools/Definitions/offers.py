@@ -7,16 +7,18 @@ PRICES = {
     "TimeSkip_H8": 90,
     "TimeSkip_H24": 220,
     "TimeSkip_H136": 980,
-    "DailyReward_Silver": 20,
-    "DailyReward_Gold": 60,
+    "DailyReward_Silver": 30,
+    "DailyReward_Gold": 200,
     "CollectTripleReward": 15,
     "BoostAddTime": 20,
 }
 
+# No chest holds a share of the energy: it would be measured in the main game, and could be paid into an event.
+# Only the gold one holds time skips, since one lucky skip would halve the way to the first ascend.
 LOOT = {
-    "Bronze": [share_of("Energy", 0.3), currency(10), skip("H3", chance=15), chest("Silver", chance=25), dna(1, 10)],
-    "Silver": [share_of("Energy", 0.75), vip_xp(20), dna(1, 50), skip("H3", chance=40), chest("Gold", chance=15)],
-    "Gold": [share_of("Energy", 2), vip_xp(60), dna(2), skip("H8", chance=50), skip("H24", chance=5), currency(100, 10)],
+    "Bronze": [currency(15), vip_xp(10), currency(25, 20), chest("Silver", chance=25), dna(1, 10)],
+    "Silver": [dna(1), vip_xp(30), dna(1, 15)],
+    "Gold": [skip("H8"), dna(3), vip_xp(100), share_of("Permacoin", 0.5, 50), skip("H24", chance=10)],
     "RandomClickable": [share_of("Energy", 0.5), currency(3, 60), chest("Bronze", chance=10), dna(1, 4)],
 }
 
@@ -115,12 +117,12 @@ def bundles():
 
     at_halloween = {"m_Type": "Event_Name", "m_Operator": "Equal", "m_Value": 1}
     rows = [
-        bundle("Starter", from_creature(6), 3, [currency(50), chest("Silver"), vip_xp(50)]),
+        bundle("Starter", from_creature(6), 3, [currency(30), chest("Silver"), vip_xp(50)]),
         bundle("NoAdverts", {"m_Type": "Never"}, 0, modifiers=ADVERT_PERKS) | {"m_IsAdvertRemoval": True},
         bundle("Daily", from_creature(9), 5, [currency(20)], daily=WEEK_OF_GIFTS),
         bundle("Growth", from_creature(16), 3, [skip("H8"), vip_xp(100)], [modifier("BaseMultiplier", 2)], 7),
         bundle("Ascend", at_least("Stats_TotalResets", 3), 3, [permacoin(50)], [modifier("ResetMultiplier", 1.25)]),
-        bundle("Abyss", from_creature(32), 5, [skip("H24"), chest("Gold")], [modifier("EnergyAFKMultiplier", 2)]),
+        bundle("Abyss", from_creature(32), 5, [currency(100), chest("Gold")], [modifier("EnergyAFKMultiplier", 2)]),
         bundle("Legend", from_creature(46), 7, [multiplier(2), dna(10), vip_xp(500)]),
         bundle("Halloween", at_halloween, 0, [currency(31), chest("Silver")], [modifier("UpgradeCostPrice", 10)], 14),
     ]

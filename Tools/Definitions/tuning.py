@@ -15,12 +15,13 @@ class Ladder:
 
 MAIN = Ladder(
     last_step=55,
-    effort={1: 90, 2: 900, 3: 3.5e3, 5: 1.6e4, 10: 4e5, 11: 1.5e6, 20: 2e8, 30: 6e9, 40: 1e11, 55: 1.5e12},
+    effort={1: 90, 2: 3e3, 3: 8e3, 5: 2.4e4, 9: 7e4, 10: 2e5, 11: 5e5}
+    | {15: 8e6, 20: 5e8, 25: 2.5e10, 30: 4e11, 35: 6e12, 40: 4e13, 46: 3.5e14, 50: 5e15, 55: 2e16},
     metres={0: 4e-6, 3: 4e-4, 7: 8e-3, 11: 0.05, 14: 0.12, 22: 1, 41: 8, 47: 18, 52: 600, 55: 3e6, 56: 1.4e9},
 )
 HALLOWEEN = Ladder(
     last_step=15,
-    effort={1: 90, 2: 1.2e3, 4: 6e4, 7: 6e6, 11: 1e8, 15: 6e8},
+    effort={1: 90, 2: 3e3, 4: 1e5, 7: 1e6, 11: 3.5e6, 15: 7e6},
     metres={0: 2e-3, 16: 300},
 )
 
@@ -43,9 +44,9 @@ SPEED_BONUS = (0.0, 0.2, 0.4, 0.6)
 # Permanent upgrades, in the order of their ids: modifier, first price, price growth, and the value of each level.
 # A range of multipliers is (levels, first, growth).
 UPGRADES = (
-    ("BaseMultiplier", 3, 1.55, (24, 2, 1.35)),
-    ("EnergyFeedMultiplier", 4, 1.75, (16, 2, 1.28)),
-    ("EnergyAFKMultiplier", 4, 1.75, (16, 2, 1.28)),
+    ("BaseMultiplier", 2, 1.44, (30, 2, 1.5)),
+    ("EnergyFeedMultiplier", 3, 1.54, (24, 2, 1.28)),
+    ("EnergyAFKMultiplier", 3, 1.54, (24, 2, 1.28)),
     ("UpgradeCostPrice", 10, 1.9, [5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60]),
     ("ShopPrice", 15, 2.2, [5, 10, 15, 20, 25, 30, 40, 50]),
     ("ResetMultiplier", 20, 1.8, [1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6]),

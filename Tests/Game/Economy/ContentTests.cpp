@@ -124,6 +124,11 @@ TEST_F(Content, EveryRewardCanBeClaimed) {
     }
 }
 
+TEST_F(Content, NoChestCarriesTheMainGamesEnergyIntoAnEvent) {
+    for (const auto type : {LootboxType::Bronze, LootboxType::Silver, LootboxType::Gold})
+        for (const Reward& reward : Table<LootboxDefinition>()[type].Rewards()) EXPECT_NE(reward.Icon(), "[e]");
+}
+
 TEST_F(Content, BundlesAndAchievementsAreNumberedInOrderAndNoneIsGivenAway) {
     const auto& bundles = Table<BundleDefinition>().Bundles();
     EXPECT_EQ(std::ranges::count_if(bundles, &BundleData::IsAdvertRemoval), 1);
