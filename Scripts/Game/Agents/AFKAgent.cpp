@@ -3,6 +3,7 @@
 #include "Engine/Async/Waits.h"
 #include "Scripts/Core/Definitions/DefinitionStore.h"
 #include "Scripts/Core/Definitions/PriceDefinition.h"
+#include "Scripts/Core/Manager/SystemManager.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
 #include "Scripts/Core/Static/TLTime.h"
@@ -27,7 +28,7 @@ Engine::TimeSpan TimeSinceLastOnline() {
 
 AFKAgent::AFKAgent(Engine::TimeSpan timeSpan, Action onAgentInit, Action onAgentChange, Action onCollected,
                    Action onCollectFailed)
-    : Agent("AFKAgent"), m_TimeSpan(timeSpan) {
+    : Agent("AFKAgent"), m_TimeSpan(timeSpan), m_offeredAt(TLTime::Now()) {
     Start(std::move(onAgentInit), std::move(onAgentChange));
     OnCollected.Subscribe(std::move(onCollected));
     OnCollectFailed.Subscribe(std::move(onCollectFailed));
@@ -108,8 +109,10 @@ void AFKAgent::Pay(int times) {
     ResourceManager::Instance()->AddEnergy(m_defaultReward * times, ORM::GameMode::Default);
     ResourceManager::Instance()->AddEnergy(m_eventReward * times, ORM::GameMode::Event);
 
-    // Stored together, so that a game killed now neither pays the absence again nor forgets the payment.
-    GameState::Activity().SetLastOnline(TLTime::Now());
+    // A quit during a pause pays what was on offer, and leaves the pause owed.
+    Activity& activity = GameState::Activity();
+    activity.SetLastOnline(SystemManager::IsPaused() ? std::max(activity.LastOnline(), m_offeredAt) : TLTime::Now());
+    // Stored with the stamp, so that a game killed now neither pays the absence again nor forgets the payment.
     GameState::Resources().Save(true);
     OnCollected.Invoke();
 }

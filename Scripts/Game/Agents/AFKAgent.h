@@ -45,6 +45,7 @@ private:
     void Pay(int times);
 
     Engine::TimeSpan m_TimeSpan;
+    Engine::DateTime m_offeredAt;
     std::optional<CreatureAgent> m_defaultCreatureAgent;
     std::optional<CreatureAgent> m_eventCreatureAgent;
     Numbers::HugeNumber m_defaultReward;

@@ -28,23 +28,26 @@ Engine::Task<> CreatureAgent::Init() {
 }
 
 void CreatureAgent::OnEnable() {
+    const auto startEvolving = [this] {
+        m_isEvolving = true;
+        NotifyChange();
+    };
+    const auto finishEvolving = [this] {
+        m_isEvolving = false;
+        Update(false);
+    };
+    const auto reprice = [this] {
+        UpdateAllCreatures();
+        Update(false);
+    };
     Observe(GameStateEvents::OnUpdatedCreature, {this, &CreatureAgent::RecalculateIncome});
     Observe(GameStateEvents::OnUpdatedVIP, {this, &CreatureAgent::RecalculateIncome});
     Observe(GameStateEvents::OnUpdatedSettings, {this, [this] { Update(false); }});
     Observe(ResourceManager::OnEnergyChange, {this, [this] { CheckIfCanAfford(false); }});
-    Observe(GameManager::OnEvolutionStart, {this, [this] {
-                                                m_isEvolving = true;
-                                                NotifyChange();
-                                            }});
-    Observe(GameManager::OnEvolutionEnd, {this, [this] {
-                                              m_isEvolving = false;
-                                              Update(false);
-                                          }});
+    Observe(GameManager::OnEvolutionStart, {this, startEvolving});
+    Observe(GameManager::OnEvolutionEnd, {this, finishEvolving});
     Observe(OnRequestUpdateAllCreatures, {this, &CreatureAgent::UpdateAllCreatures});
-    Observe(ModifierStore::OnModifiersUpdated, {this, [this] {
-                                                    UpdateAllCreatures();
-                                                    Update(false);
-                                                }});
+    Observe(ModifierStore::OnModifiersUpdated, {this, reprice});
 }
 
 void CreatureAgent::OnDisable() {

@@ -103,15 +103,13 @@ void LoginRewardAgent::Claim() {
 
     if (IsAd())
         return AdsManager::ShowAdWhenReady({this, &LoginRewardAgent::GetReward}, {this, &LoginRewardAgent::Fail});
-    TakePrice() ? GetReward() : Fail();
+    if (!TakePrice()) return Fail();
+    GetReward();
 }
 
 bool LoginRewardAgent::TakePrice() const {
-    if (!CanAfford()) return false;
-    if (m_isFree)
-        GameState::LoginBonus().SetTokens(m_currentLootboxType, Tokens(m_currentLootboxType) - 1);
-    else
-        GameState::Resources().SetCurrency(GameState::Resources().Currency() - m_cost);
+    if (!m_isFree) return ResourceManager::Instance()->RemoveCurrency(m_cost);
+    GameState::LoginBonus().SetTokens(m_currentLootboxType, Tokens(m_currentLootboxType) - 1);
     return true;
 }
 

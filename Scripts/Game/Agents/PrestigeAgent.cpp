@@ -30,13 +30,16 @@ Engine::Task<> PrestigeAgent::Init() {
 }
 
 void PrestigeAgent::OnEnable() {
-    Observe(ResourceManager::OnPermacoinChange, {this, [this] {
-                                                     const bool changed = CheckIfCanAfford(false);
-                                                     if (CheckItems() || changed) NotifyChange();
-                                                 }});
-    Observe(GameManager::OnGameModeChange, {this, [this](const GameModeChangeEventArgs& change) {
-                                                if (change.To == ORM::GameMode::Prestige) Refresh();
-                                            }});
+    const auto checkPrices = [this] {
+        const bool changed = CheckIfCanAfford(false);
+        if (CheckItems() || changed) NotifyChange();
+    };
+    const auto refreshOnOpening = [this](const GameModeChangeEventArgs& change) {
+        if (change.To == ORM::GameMode::Prestige) Refresh();
+    };
+    Observe(ResourceManager::OnPermacoinChange, {this, checkPrices});
+    Observe(ResourceManager::OnCurrencyChange, {this, checkPrices});
+    Observe(GameManager::OnGameModeChange, {this, refreshOnOpening});
     Observe(GameStateEvents::OnUpdatedUpgrade, {this, &PrestigeAgent::Refresh});
     // An upgrade to the reward or the price is in force only from here on.
     Observe(ModifierStore::OnModifiersUpdated, {this, &PrestigeAgent::Refresh});

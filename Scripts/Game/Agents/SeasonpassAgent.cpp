@@ -25,8 +25,9 @@ bool SeasonpassAgent::SeasonPassEntry::IsClaimed() const { return GameState::Eve
 
 void SeasonpassAgent::SeasonPassEntry::Update(bool ignoreUpdates) {
     const bool wasUnlocked = m_isUnlocked;
+    // Those of earlier years stay discovered, so only the living count.
     m_isUnlocked =
-        std::ranges::count(GameStateCreatures::GetUnlockedEventCreatures(m_eventName), CreatureId(), &Creature::Id) > 0;
+        std::ranges::count(GameStateCreatures::GetActiveEventCreatures(m_eventName), CreatureId(), &Creature::Id) > 0;
     if (ignoreUpdates) return;
 
     if (m_isUnlocked != wasUnlocked) {

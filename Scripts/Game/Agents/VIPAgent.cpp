@@ -37,7 +37,7 @@ void VIPAgent::OnEnable() {
 int VIPAgent::TotalXp() { return GameState::VIP().TotalXp(); }
 const VIPData& VIPAgent::CurrentLevel() const { return ClampedRow(Levels(), std::max(m_currentLevel, 1) - 1); }
 const VIPData& VIPAgent::NextLevel() const { return ClampedRow(Levels(), m_currentLevel); }
-int VIPAgent::NextLevelXPProgress() const { return Engine::Saturated(NextLevelXp() - m_missingXp); }
+int VIPAgent::NextLevelXPProgress() const { return Engine::Saturated(NextLevelXp() - m_nextLevelXPProgress); }
 
 Modifier VIPAgent::Find(const Modifiers& modifiers, ORM::ModifierType type) {
     const auto found = modifiers.find(type);
@@ -60,10 +60,10 @@ void VIPAgent::Update(bool ignoreUpdates) {
 
 int VIPAgent::CountEarnedLevels() {
     int earned = 0;
-    m_missingXp = -std::int64_t{m_currentXp};
+    m_nextLevelXPProgress = -std::int64_t{m_currentXp};
     for (const VIPData& level : Levels()) {
-        m_missingXp += level.Xp();
-        if (m_missingXp > 0) break;
+        m_nextLevelXPProgress += level.Xp();
+        if (m_nextLevelXPProgress > 0) break;
         ++earned;
     }
     return earned;

@@ -52,7 +52,8 @@ private:
     std::shared_ptr<const Core::VIPDefinition> m_definition = std::make_shared<Core::VIPDefinition>();
     int m_currentLevel = 0;
     int m_currentXp = 0;
-    std::int64_t m_missingXp = 0;
+    /// The experience that is still missing.
+    std::int64_t m_nextLevelXPProgress = 0;
     Modifiers m_currentModifiers;
     Modifiers m_nextModifiers;
 };

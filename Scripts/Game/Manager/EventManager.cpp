@@ -12,6 +12,19 @@ using namespace Core;
 
 ENGINE_BEHAVIOUR(EventManager);
 
+namespace {
+
+/// The save names its event but not the year, so the player's last visit has to tell. The streak is registered as the
+/// game starts, and so covers a visit that was killed before its first stamp.
+bool WasLastSeenAtAnEarlier(const EventData& event) {
+    constexpr std::chrono::days HALF_A_YEAR{183};
+    const Activity& activity = GameState::Activity();
+    const Engine::DateTime lastSeen = std::max(activity.LastOnline(), activity.LastStreakRegisterd());
+    return lastSeen != Engine::DateTime() && event.StartTime() - lastSeen > HALF_A_YEAR;
+}
+
+} // namespace
+
 Engine::DateTime EventManager::CurrentEventDate() const {
     if (m_isEventComingSoon) return m_currentEvent.StartTime();
     return m_isEventActive ? m_currentEvent.EndTime() : Engine::DateTime();
@@ -47,7 +60,7 @@ void EventManager::CheckForOldEvent() const {
     const EventName event = m_isEventActive ? m_currentEvent.Key() : EventName::None;
     const int steps = m_isEventActive ? static_cast<int>(m_currentEvent.SeasonPass().size()) : 0;
 
-    if (!m_isEventActive || saved.CurrentEvent() != event) {
+    if (!m_isEventActive || saved.CurrentEvent() != event || WasLastSeenAtAnEarlier(m_currentEvent)) {
         // Between events the event energy shadows the main game's income, which would finish a new event in a minute.
         if (m_isEventActive) GameState::Resources().SetEventEnergy({});
         saved.SetCurrentEvent(event);

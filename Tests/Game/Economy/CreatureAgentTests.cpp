@@ -183,6 +183,15 @@ TEST_F(OfflineEarnings, AreStoredWithTheirStampSoThatNoAbsencePaysTwice) {
     EXPECT_LT(TLTime::Now() - Stored<Activity>().LastOnline(), 1s);
 }
 
+TEST_F(OfflineEarnings, PaidByAQuitLeaveThePauseBeforeItOwed) {
+    Build(R"(<Object name="System"><SystemManager/></Object>)");
+    AFKAgent& agent = Open(2h);
+    Engine::Runtime::SetPaused(true);
+    Engine::Clock::Skip(3h);
+    agent.CollectBeforeQuit();
+    EXPECT_NEAR(Engine::TotalHours(TLTime::Now() - GameState::Activity().LastOnline()), 3, 0.01);
+}
+
 TEST_F(OfflineEarnings, AreNothingForAnUnknownOrNegativeAbsenceOrBeforeTheyAreKnown) {
     for (const Engine::DateTime lastOnline : {Engine::DateTime(), TLTime::Now() + 5h}) {
         GameState::Activity().SetLastOnline(lastOnline);

@@ -61,6 +61,8 @@ TEST_F(Prestige, CanBeBoughtAtRisingPricesWithoutAReset) {
         EXPECT_EQ(GameState::Resources().Currency(), left);
     }
     EXPECT_FALSE(Agent->ResetPayed());
+    Balances().AddCurrency(1);
+    EXPECT_TRUE(Agent->CanAffordReset());
     EXPECT_EQ(Stored<Resources>().Permacoin().ToInt(), 4 * 167);
     EXPECT_EQ(GameState::Stats().TotalPayedResets(), 4);
     EXPECT_EQ(GameStateCreatures::ActiveCreature()->Id(), 12);

@@ -106,6 +106,11 @@ TEST_F(Offers, ChestsComeInTurnAndOpenOnceADay) {
     EXPECT_THAT(outcomes, ElementsAre("Bronze", "Silver", "failed", "failed", "Gold", "failed"));
     EXPECT_EQ(Gems(), 25);
 
+    int shownGems = Gems();
+    ResourceManager::OnCurrencyChange.Subscribe({this, [&] { shownGems = Gems(); }});
+    Balances().AddCurrency(10);
+    EXPECT_EQ(shownGems, 35) << "winning back exactly the price is a change too";
+
     Engine::Clock::Skip(24h);
     EXPECT_EQ(agent.GetActiveLoginBonus(), LootboxType::None);
     EXPECT_FALSE(agent.IsChestOnCooldown(LootboxType::Bronze));
