@@ -4,19 +4,26 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/BuildInfo.h"
+#include "Engine/Host/MessageBox.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Scene/Scene.h"
 #include "Platform/Services.h"
+#include "Scripts/Core/Services/Save/SaveBackups.h"
 #include "Scripts/Game/Debug/DeveloperTools.h"
 
 namespace {
 
+using namespace Velmora::Games::Tidelorn;
+
 constexpr std::string_view USAGE =
-    R"(Usage: tidelorn [--data-dir DIR] [--size WxH] [--tablet] [--developer] [--help] [--version]
+    R"(Usage: tidelorn [--data-dir DIR] [--size WxH] [--tablet] [--restore FILE] [--error-box] [--developer]
+                [--help] [--version]
 
   --data-dir DIR  where the saved game is kept (default: $XDG_DATA_HOME/tidelorn)
   --size WxH      the window's size in pixels (default: fitted to the display)
   --tablet        a landscape tablet instead of a phone
+  --restore FILE  goes back to the game in a preferences-<date>.db; the present one is kept in the same way
+  --error-box     explains a failed start in a message box too, for launchers without a terminal
   --developer     shows the developer panel
 )";
 constexpr int EXIT_USAGE = 2;
@@ -24,6 +31,8 @@ constexpr int EXIT_USAGE = 2;
 struct Options {
     std::filesystem::path DataFolder;
     Engine::WindowOptions Window{.Title = "Tidelorn", .Icon = "Art/Brand/AppIcon.png"};
+    std::filesystem::path FileToRestore;
+    bool HasErrorBox = false;
     bool IsDeveloper = false;
 };
 
@@ -52,6 +61,10 @@ Options ParseOptions(std::span<char*> arguments) {
             if (!options.Window.Size) Refuse("--size takes a width and a height from 160 to 8192, such as 540x1170");
         } else if (option == "--tablet") {
             options.Window.Device = Engine::DeviceKind::Tablet;
+        } else if (option == "--restore") {
+            options.FileToRestore = value();
+        } else if (option == "--error-box") {
+            options.HasErrorBox = true;
         } else if (option == "--developer") {
             options.IsDeveloper = true;
         } else if (option == "--help") {
@@ -66,20 +79,30 @@ Options ParseOptions(std::span<char*> arguments) {
     return options;
 }
 
-} // namespace
-
-int main(int count, char** arguments) try {
-    const Options options = ParseOptions(std::span(arguments, count).subspan(1));
+void Play(const Options& options) {
     const Platform::Services services(options.DataFolder);
+    if (!options.FileToRestore.empty()) Core::SaveBackups::RestoreOnNextLoad(options.FileToRestore);
+
     Engine::Application application(options.Window);
     Engine::Audio::OpenDevice();
     Engine::Localization::SelectSystemLocale();
     Engine::Scene::Load(Engine::Template("Scenes/Loading"));
-    std::optional<Velmora::Games::Tidelorn::Game::DeveloperTools> tools;
+    std::optional<Game::DeveloperTools> tools;
     if (options.IsDeveloper) tools.emplace();
     application.Run();
-    return EXIT_SUCCESS;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "tidelorn: {}\n", error.what());
-    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    Options options;
+    try {
+        options = ParseOptions(std::span(arguments, count).subspan(1));
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tidelorn: {}\n", error.what());
+        if (options.HasErrorBox) Engine::ShowErrorBox(options.Window.Title, error.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -82,7 +82,6 @@ Reply Service::Handle(const Request& request) {
         {"DELETE", "v1/data/projects/*/players/*/items", &Service::DeleteItems},
         {"POST", "api/code/*/*", &Service::RedeemCode},
         {"POST", "feedback", &Service::ReceiveBugReport},
-        {"GET", "health", &Service::ReportHealth},
     };
 
     for (const Route& route : ROUTES) {
@@ -92,8 +91,11 @@ Reply Service::Handle(const Request& request) {
             return (this->*route.Handler)(request, *arguments);
         }
     }
-    if (request.Method == "GET")
+    // These never wait for the store: a slow disk must not look like a lost connection.
+    if (request.Method == "GET") {
+        if (Match("health", request.Path)) return {};
         if (auto page = FindPage(request.Path)) return {.Body = *page, .ContentType = "text/html; charset=utf-8"};
+    }
     throw Refusal(Status::NotFound, "There is nothing at this address.");
 }
 
@@ -104,7 +106,11 @@ Reply Service::SignInAnonymously(const Request& request, const Arguments&) {
 Reply Service::SignInWithCode(const Request& request, const Arguments&) {
     const json body = ParseBody(request);
     const std::string device = Identity(body, "device");
-    const std::string playerId = m_store.PlayerOf(Identity(body, "code"));
+    const std::string account = Identity(body, "code");
+
+    // A new account takes over the game that was begun on this device without one.
+    if (const auto anonymous = m_store.PlayerKnownOnlyBy(device)) m_store.Link(account, *anonymous);
+    const std::string playerId = m_store.PlayerOf(account);
     // On a day when the game services are down, the local sign-in then leads to the same game, not to an empty one.
     m_store.Link(device, playerId);
     return Describe(m_store.OpenSession(playerId, NextExpiry()));
@@ -172,8 +178,6 @@ Reply Service::ReceiveBugReport(const Request& request, const Arguments&) {
     StoreBugReport(m_options.Folder / "reports", request.Form, Now());
     return {};
 }
-
-Reply Service::ReportHealth(const Request&, const Arguments&) { return {}; }
 
 std::string Service::Authorize(const Request& request, const Arguments& projectAndPlayer) {
     const auto playerId = m_store.Authenticate(request.BearerToken, Now());

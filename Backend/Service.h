@@ -28,7 +28,6 @@ private:
     Reply DeleteItems(const Request& request, const Arguments& projectAndPlayer);
     Reply RedeemCode(const Request& request, const Arguments& codeAndPlayer);
     Reply ReceiveBugReport(const Request& request, const Arguments&);
-    Reply ReportHealth(const Request&, const Arguments&);
 
     /// The player named in the path, provided that the request's token is theirs.
     std::string Authorize(const Request& request, const Arguments& projectAndPlayer);

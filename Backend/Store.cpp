@@ -32,6 +32,13 @@ std::string Store::PlayerOf(const std::string& secret) {
     return playerId;
 }
 
+std::optional<std::string> Store::PlayerKnownOnlyBy(const std::string& secret) {
+    return Find(
+        "SELECT player FROM identities WHERE player = (SELECT player FROM identities WHERE secret_hash = ?)"
+        " GROUP BY player HAVING COUNT(*) = 1",
+        {Secrets::Hash(secret)});
+}
+
 void Store::Link(const std::string& secret, const std::string& playerId) {
     m_database.Run("INSERT OR IGNORE INTO identities VALUES(?, ?)", {Secrets::Hash(secret), playerId});
 }

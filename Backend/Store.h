@@ -27,6 +27,8 @@ public:
     /// The player whom this secret stands for; a new one the first time it is seen.
     std::string PlayerOf(const std::string& secret);
 
+    /// The player whom this secret, and no other, stands for.
+    std::optional<std::string> PlayerKnownOnlyBy(const std::string& secret);
     /// Lets a second secret stand for the player, unless it already stands for someone.
     void Link(const std::string& secret, const std::string& playerId);
 

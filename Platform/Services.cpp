@@ -18,6 +18,19 @@ namespace Platform {
 
 using namespace Engine;
 
+namespace {
+
+/// Adds what the player can do about it to the report of a damaged file.
+void WithAdvice(std::string_view advice, const std::function<void()>& open) {
+    try {
+        open();
+    } catch (const Support::DamagedFileError& error) {
+        throw Support::DamagedFileError(fmt::format("{} {}", error.what(), advice));
+    }
+}
+
+} // namespace
+
 Services::Services(const std::filesystem::path& dataFolder)
     : m_folder(dataFolder),
       Backend(m_folder / "device"),
@@ -28,7 +41,11 @@ Services::Services(const std::filesystem::path& dataFolder)
       Review(std::make_unique<LocalReview>(Journal(m_folder / "reviews.jsonl", m_disk))) {
     Log::WriteToFile(m_folder / "log.txt");
     OpenPreferences();
-    if (Configuration::Get("BACKEND_URL").empty()) StartBackend();
+    if (Configuration::Get("BACKEND_URL").empty()) {
+        WithAdvice(fmt::format("Move it out of the folder, and start once with --restore {} to keep your game.",
+                               (m_folder / "preferences.db").string()),
+                   [this] { StartBackend(); });
+    }
     s_current = this;
 }
 
@@ -47,12 +64,8 @@ Services& Services::Current() {
 }
 
 void Services::OpenPreferences() {
-    try {
-        Preferences().Open(m_folder / "preferences.db");
-    } catch (const Support::DamagedFileError& error) {
-        throw Support::DamagedFileError(
-            fmt::format("{} Move it out of the folder to go on from the cloud's copy of the game.", error.what()));
-    }
+    WithAdvice("Move it out of the folder to go on from the cloud's copy of the game.",
+               [&] { Preferences().Open(m_folder / "preferences.db"); });
 }
 
 void Services::StartBackend() {

@@ -1,5 +1,7 @@
 #include "Engine/Host/Window.h"
 
+#include <csignal>
+
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/Strings.h"
@@ -16,11 +18,21 @@ constexpr int LARGEST_SIDE = 8192;
 /// Leaves room for the title bar.
 constexpr float DISPLAY_SHARE = 0.92f;
 
-constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_ESCAPE, Key::Escape},       {SDLK_TAB, Key::Tab},       {SDLK_SPACE, Key::Space},  {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},    {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},             {SDLK_F1, Key::F1},         {SDLK_g, Key::G}};
+constexpr std::pair<SDL_Keycode, Key> KEYS[] = {{SDLK_BACKSPACE, Key::Backspace},
+                                                {SDLK_DELETE, Key::Delete},
+                                                {SDLK_RETURN, Key::Enter},
+                                                {SDLK_KP_ENTER, Key::Enter},
+                                                {SDLK_ESCAPE, Key::Escape},
+                                                {SDLK_TAB, Key::Tab},
+                                                {SDLK_SPACE, Key::Space},
+                                                {SDLK_LEFT, Key::Left},
+                                                {SDLK_RIGHT, Key::Right},
+                                                {SDLK_UP, Key::Up},
+                                                {SDLK_DOWN, Key::Down},
+                                                {SDLK_HOME, Key::Home},
+                                                {SDLK_END, Key::End},
+                                                {SDLK_F1, Key::F1},
+                                                {SDLK_g, Key::G}};
 
 void SetIcon(SDL_Window* window, const std::string& asset) {
     SDL_Surface* const icon = IMG_Load(Assets::Locate(asset).c_str());
@@ -35,6 +47,12 @@ glm::ivec2 FittedSize(DeviceKind device) {
     SDL_GetDisplayUsableBounds(0, &display);
     const Vec2 room = Vec2{display.w, display.h} * DISPLAY_SHARE / native;
     return native * std::min({room.x, room.y, 1.0f});
+}
+
+/// Closing the terminal that started the game then ends it as closing its window does, with a last save.
+void QuitOnHangUp() {
+    const auto terminate = [](int) { std::raise(SIGTERM); };
+    if (std::signal(SIGHUP, terminate) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
 [[noreturn]] void Fail(std::string_view what) { throw Exception(fmt::format("{} ({})", what, SDL_GetError())); }
@@ -57,6 +75,7 @@ Window::Video::Video(bool isOffscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    if (!isOffscreen) QuitOnHangUp();
 
     // Finding no display, SDL settles for drawing into memory, where nobody could play.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

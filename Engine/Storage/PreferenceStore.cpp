@@ -88,11 +88,14 @@ void PreferenceStore::EndFrame(float realDeltaSeconds) {
     if (m_isFlushRequested || m_secondsSinceFlush >= FLUSH_INTERVAL_SECONDS) Flush();
 }
 
-fs::path PreferenceStore::Backup() const {
+bool PreferenceStore::IsBehind() const { return m_writer && m_writer->IsBehind(); }
+
+fs::path PreferenceStore::Backup(Changes changes) const {
     if (m_file.empty()) return {};
     const fs::path file = UnusedDatedName(m_file);
     Database copy(file, SCHEMA);
-    PreferenceWriter::Commit(copy, {m_values.begin(), m_values.end()});
+    changes.insert(m_values.begin(), m_values.end());
+    PreferenceWriter::Commit(copy, changes);
     return file;
 }
 

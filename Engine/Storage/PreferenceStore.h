@@ -20,6 +20,9 @@ class PreferenceWriter;
 /// opened the store lives in memory alone.
 class PreferenceStore {
 public:
+    /// A key without a value has been deleted.
+    using Changes = std::map<std::string, std::optional<Support::Database::Value>>;
+
     PreferenceStore();
     ~PreferenceStore();
 
@@ -48,13 +51,14 @@ public:
     /// The runtime's call at the end of every frame.
     void EndFrame(float realDeltaSeconds);
 
-    /// Copies the contents to a dated file beside the store's own and gives its path (empty if the store has no
-    /// file). Waits for the disk, and throws a StorageError if the copy could not be made.
-    std::filesystem::path Backup() const;
+    /// The disk refused the last write. Its changes are kept, and go with the next.
+    bool IsBehind() const;
+
+    /// Copies the contents, with these changes, to a dated file beside the store's own and gives its path (empty if
+    /// the store has no file). Waits for the disk, and throws a StorageError if the copy could not be made.
+    std::filesystem::path Backup(Changes changes = {}) const;
 
 private:
-    using Changes = std::map<std::string, std::optional<Support::Database::Value>>;
-
     void Set(std::string_view key, Support::Database::Value value);
     Changes TakeChanges();
 

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "Engine/Async/SerialWorker.h"
-#include "Support/Database.h"
-
 #include <atomic>
-#include <map>
-#include <optional>
-#include <string>
+
+#include "Engine/Async/SerialWorker.h"
+#include "Engine/Storage/PreferenceStore.h"
 
 namespace Engine {
 
@@ -14,8 +11,7 @@ namespace Engine {
 /// go with the next ones, in one transaction.
 class PreferenceWriter {
 public:
-    /// A key without a value has been deleted.
-    using Changes = std::map<std::string, std::optional<Support::Database::Value>>;
+    using Changes = PreferenceStore::Changes;
 
     explicit PreferenceWriter(Support::Database database) : m_database(std::move(database)) {}
 

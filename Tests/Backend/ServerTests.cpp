@@ -75,6 +75,9 @@ TEST_F(BackendServer, APlayerFollowsTheAccountAndTheDeviceThatFirstUsedIt) {
     EXPECT_EQ(SignIn('c', 'X')["playerId"], player);
     EXPECT_EQ(SignIn('c')["playerId"], anonymous);
     EXPECT_NE(SignIn('X')["playerId"], player);
+
+    EXPECT_EQ(SignIn('c', 'Y')["playerId"], anonymous) << "a new account takes over a game that has none";
+    EXPECT_NE(SignIn('c', 'Z')["playerId"], anonymous) << "but never another account's";
 }
 
 TEST_F(BackendServer, ItemsOutliveTheServerUntilTheyAreDeleted) {

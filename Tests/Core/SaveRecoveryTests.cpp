@@ -1,9 +1,11 @@
 #include "Backend/Server.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Storage/Configuration.h"
+#include "Engine/Storage/PreferenceStore.h"
 #include "Platform/Services.h"
 #include "Scripts/Core/Services/API/AuthenticationHelper.h"
 #include "Scripts/Core/Services/Save/LocalSaveService.h"
+#include "Scripts/Core/Services/Save/SaveBackups.h"
 #include "Scripts/Core/Services/Save/SaveCopies.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Tests/Common/TemporaryFolder.h"
@@ -17,6 +19,8 @@ namespace Velmora::Games::Tidelorn::Core {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::Key;
 
 /// Whole runs of the game's storage, against the real backend on loopback.
 class SaveRecovery : public EngineTest {
@@ -37,6 +41,24 @@ protected:
         Engine::Runtime::Quit();
         m_services.reset();
         GameState::LoadFromJson({});
+    }
+
+    static void ReachLevel(int level) {
+        RunFrames(60, 1);
+        GameState::VIP().SetLevel(level);
+        Await(GameState::Flush());
+    }
+
+    /// The VIP levels of the games that the folder keeps in dated files, with those files.
+    static std::map<int, std::filesystem::path> KeptLevels(const std::filesystem::path& folder) {
+        std::map<int, std::filesystem::path> levels;
+        for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
+            if (!file.stem().string().starts_with("preferences-") || file.extension() != ".db") continue;
+            Engine::PreferenceStore backup;
+            backup.Open(file);
+            levels[Engine::FromJson<VIP>(backup.GetString("VIP").value()).Level()] = file;
+        }
+        return levels;
     }
 
     Tests::TemporaryFolder m_folder;
@@ -95,6 +117,85 @@ TEST_F(SharedBackend, ASecondDeviceKeepsTheWholeGameWhenItsMirrorWins) {
     Start(m_secondFolder.Path());
     EXPECT_EQ(GameState::Stats().TotalEvolutions(), 1);
     EXPECT_EQ(GameState::VIP().Level(), 4);
+    EXPECT_THAT(KeptLevels(m_secondFolder.Path()), testing::IsEmpty());
+}
+
+TEST_F(SharedBackend, ANewerGameOfAnotherPlayerNeverReplacesTheAccounts) {
+    Start(m_folder.Path());
+    ReachLevel(9);
+    Stop();
+    Start(m_secondFolder.Path());
+    ReachLevel(1);
+
+    std::filesystem::remove(m_secondFolder / "account");
+    MoveToSecondDevice();
+    EXPECT_EQ(GameState::VIP().Level(), 9);
+    EXPECT_THAT(KeptLevels(m_secondFolder.Path()), ElementsAre(Key(1)));
+}
+
+TEST_F(SharedBackend, WhenTwoDevicesHaveGoneTheirOwnWaysTheGameThatLosesIsKept) {
+    const auto reachLevelOffline = [&](int level) {
+        SetOnline(false);
+        ReachLevel(level);
+        Stop();
+        SetOnline(true);
+        TakeErrors();
+    };
+    Start(m_folder.Path());
+    reachLevelOffline(1);
+    MoveToSecondDevice();
+    ReachLevel(2);
+    reachLevelOffline(3);
+
+    Start(m_folder.Path());
+    EXPECT_EQ(GameState::VIP().Level(), 2);
+    EXPECT_THAT(KeptLevels(m_folder.Path()), ElementsAre(Key(1)));
+    Engine::Clock::Skip(-45s);
+    GameState::VIP().SetLevel(4);
+    Await(GameState::Flush());
+    Stop();
+
+    Start(m_secondFolder.Path());
+    EXPECT_EQ(GameState::VIP().Level(), 3);
+    EXPECT_THAT(KeptLevels(m_secondFolder.Path()), ElementsAre(Key(4)));
+}
+
+TEST_F(SharedBackend, AGameIsKeptWhenAnotherDeviceHasSavedALesserOneOverIt) {
+    Start(m_folder.Path());
+    GameState::Stats().SetTotalEnergy(500);
+    ReachLevel(5);
+    MoveToSecondDevice();
+    GameState::Stats().SetTotalEnergy(100);
+    ReachLevel(1);
+    Stop();
+
+    Start(m_folder.Path());
+    EXPECT_THAT(KeptLevels(m_folder.Path()), ElementsAre(Key(5)));
+    GameState::Stats().SetTotalEnergy(200);
+    ReachLevel(2);
+    Stop();
+    Start(m_secondFolder.Path());
+    EXPECT_THAT(KeptLevels(m_secondFolder.Path()), testing::IsEmpty()) << "taking turns needs no dated files";
+}
+
+TEST_F(SaveRecovery, AGameThatAnEmptyCloudReplacedCanBeRestored) {
+    Start(m_folder.Path());
+    ReachLevel(9);
+    Stop();
+    std::filesystem::remove(m_folder / "backend.db");
+    Start(m_folder.Path());
+    EXPECT_EQ(GameState::VIP().Level(), 0);
+    ReachLevel(1);
+    Stop();
+
+    EXPECT_THROW(SaveBackups::RestoreOnNextLoad(m_folder / "missing.db"), std::exception);
+    SaveBackups::RestoreOnNextLoad(KeptLevels(m_folder.Path()).at(9));
+    for (int run = 0; run < 2; ++run) {
+        Start(m_folder.Path());
+        EXPECT_EQ(GameState::VIP().Level(), 9);
+        Stop();
+    }
+    EXPECT_THAT(KeptLevels(m_folder.Path()), ElementsAre(Key(1), Key(9)));
 }
 
 constexpr const char* VICTIM_FOLDER = "TIDELORN_TEST_VICTIM_FOLDER";

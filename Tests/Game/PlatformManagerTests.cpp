@@ -9,10 +9,12 @@
 #include "Scripts/Game/Manager/APIManager.h"
 #include "Scripts/Game/Manager/AdsManager.h"
 #include "Scripts/Game/Manager/ModalManager.h"
+#include "Scripts/Game/UI/Modals/ErrorModal.h"
 #include "Scripts/Game/UI/Modals/IconModal.h"
 #include "Scripts/Game/UI/Modals/Modal.h"
 #include "Scripts/Game/UI/Modals/RewardModal.h"
 #include "Support/Files.h"
+#include "Tests/Common/FullDisk.h"
 #include "Tests/Common/ServicesTest.h"
 
 #include <nlohmann/json.hpp>
@@ -55,6 +57,18 @@ protected:
 
     std::vector<std::string> m_calls;
 };
+
+TEST_F(LaunchedGame, ADiskThatFillsUpIsShownToThePlayerOnce) {
+    Launch();
+    {
+        const Tests::FullDisk fullDisk;
+        GameState::VIP().SetLevel(1);
+        RunSeconds(3);
+    }
+    RunSeconds(2);
+    EXPECT_THAT(Scene::FindAll<UI::ErrorModal>(), SizeIs(1));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("disk full")));
+}
 
 TEST_F(LaunchedGame, EveryAdvertEndsInOneCallbackAndLeavesTheNextOneReady) {
     Launch();

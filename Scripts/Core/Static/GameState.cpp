@@ -11,6 +11,7 @@
 #include "Scripts/Core/Services/Save/CloudSaveService.h"
 #include "Scripts/Core/Services/Save/LocalSaveService.h"
 #include "Scripts/Core/Services/Save/PreferencesSaveService.h"
+#include "Scripts/Core/Services/Save/SaveBackups.h"
 #include "Scripts/Core/Services/Save/SaveBatcher.h"
 #include "Scripts/Core/Services/Save/SaveCopies.h"
 #include "Scripts/Core/Static/GameStateCreatures.h"
@@ -35,6 +36,37 @@ constexpr SectionList<Settings, Resources, Creature, Boosts, Achievement, Upgrad
 
 template <class T>
 constexpr bool IS_LIST = std::derived_from<T, GameStateContentItemBase>;
+
+/// Every section, read but not yet in its slot.
+class ReadGame {
+public:
+    ReadGame() = default;
+
+    /// Throws if a section cannot be read.
+    explicit ReadGame(const SaveValues& values) {
+        [&]<class... T>(SectionList<T...>) { (Read<T>(values), ...); }(SECTIONS);
+    }
+
+    /// Returns the sections that had no entry.
+    GameStateOption Install() const {
+        for (const auto& install : m_installers) install();
+        return m_fresh;
+    }
+
+private:
+    template <class T>
+    void Read(const SaveValues& values) {
+        if (!FindEntry(values, T::OPTION)) m_fresh |= T::OPTION;
+        if constexpr (IS_LIST<T>) {
+            m_installers.emplace_back([list = GameStateFactory::LoadList<T>(values)] { GameState::Install(list); });
+        } else {
+            m_installers.emplace_back([section = GameStateFactory::Load<T>(values)] { section->WriteToGameState(); });
+        }
+    }
+
+    std::vector<std::function<void()>> m_installers;
+    GameStateOption m_fresh = GameStateOption::None;
+};
 
 struct SaveState {
     std::shared_ptr<SaveBatcher> batcher = std::make_shared<SaveBatcher>(std::make_shared<PreferencesSaveService>());
@@ -100,22 +132,33 @@ void PostInit() {
     GameStateEvents::InvokeEvent(GameStateOption::All);
 }
 
-/// Fills the slots from the better of the two copies, and returns the sections that neither had.
+/// Fills the slots, and returns the sections that the save service needs at once.
 Task<GameStateOption> ReadCopies(bool isReset) {
-    if (!State().isMocked && AuthenticationHelper::IsAuthenticated()) ChooseSaveService(true);
+    const bool usesCloud = !State().isMocked && AuthenticationHelper::IsAuthenticated();
+    if (usesCloud) ChooseSaveService(true);
     const std::shared_ptr<SaveBatcher> batcher = State().batcher;
 
     SaveCopies copies;
     copies.Service = co_await batcher->Service().LoadKeys(GameStateOption::All);
-    copies.Mirror = LocalSaveService::LoadKeysSync(GameStateOption::All);
-    if (!isReset && copies.WouldWipeMirror())
-        Log::Warning("[GameState] The Cloud Save is empty. The Local Save is kept as {}",
-                     Engine::Preferences().Backup().string());
+    if (!isReset) copies.Mirror = LocalSaveService::LoadKeysSync(GameStateOption::All);
+    if (usesCloud) {
+        copies.PlayerId = AuthenticationHelper::PlayerID();
+        copies.Mark = SyncMark::Load();
+    }
 
-    GameStateOption fresh = GameStateOption::None;
-    const auto source = copies.Read([&](const SaveValues& values) { fresh = GameState::LoadFromJson(values); });
-    if (source == SaveCopies::Source::Mirror) batcher->MarkPending(GameStateOption::All);
-    co_return fresh;
+    ReadGame game;
+    const std::optional<SaveValues> restored = SaveBackups::TakeGameToRestore();
+    if (restored) {
+        game = ReadGame(*restored);
+        copies.Keep(SaveCopies::Source::Mirror);
+        copies.Keep(SaveCopies::Source::Service);
+    } else if (copies.Read([&](const SaveValues& values) { game = ReadGame(values); }) == SaveCopies::Source::Mirror) {
+        batcher->MarkPending(GameStateOption::All);
+    }
+
+    if (usesCloud) SyncMark{copies.PlayerId, SaveCopies::LastUpdated(copies.Service)}.Save();
+    const GameStateOption fresh = game.Install();
+    co_return restored ? GameStateOption::All : fresh;
 }
 
 Task<> RunLoad(bool isReset, bool ignoreEvents) {
@@ -139,8 +182,8 @@ Task<> RunLoad(bool isReset, bool ignoreEvents) {
         throw;
     }
 
-    // Sections that stayed behind from the copy that lost would come back whenever the mirror next wins.
     state.canSave = true;
+    // Sections that stayed behind from the copy that lost would come back whenever the mirror next wins.
     LocalSaveService::SaveKeysSync(GameState::GetValues(GameStateOption::All));
     GameStateCreatures::Update();
     if (fresh != GameStateOption::None) {
@@ -206,7 +249,8 @@ Task<> GameState::Save(GameStateOption keys, bool force, bool ignoreEvents) {
     if (!force) co_return;
 
     if (!state.isMocked) Log::Warning("[GameState] Forcing Save...");
-    co_await state.frameEnd;
+    // A copy, since whoever is resumed first may start the next frame's task.
+    co_await Task<>(state.frameEnd);
     co_await state.batcher->WhenIdle();
 }
 
@@ -231,22 +275,7 @@ SaveValues GameState::GetValues(GameStateOption keys) {
     return values;
 }
 
-GameStateOption GameState::LoadFromJson(const SaveValues& values) {
-    GameStateOption fresh = GameStateOption::None;
-    std::vector<std::function<void()>> installers;
-    const auto read = [&]<class T>() {
-        if (!FindEntry(values, T::OPTION)) fresh |= T::OPTION;
-        if constexpr (IS_LIST<T>) {
-            installers.emplace_back([list = GameStateFactory::LoadList<T>(values)] { Install(list); });
-        } else {
-            installers.emplace_back([section = GameStateFactory::Load<T>(values)] { section->WriteToGameState(); });
-        }
-    };
-    [&]<class... T>(SectionList<T...>) { (read.template operator()<T>(), ...); }(SECTIONS);
-
-    for (const auto& install : installers) install();
-    return fresh;
-}
+GameStateOption GameState::LoadFromJson(const SaveValues& values) { return ReadGame(values).Install(); }
 
 void GameState::UpdateHelpers(GameStateOption key) {
     if (key == GameStateOption::Creatures) GameStateCreatures::Update();

@@ -13,6 +13,9 @@ using namespace Core;
 
 namespace {
 
+/// The name of the setting.
+constexpr std::string_view APP_KEY = "ADS_APP_KEY";
+
 Platform::IAdverts& Adverts() { return *Platform::Services::Current().Adverts; }
 
 } // namespace
@@ -47,7 +50,7 @@ void AdsManager::AfterAwake() {
 }
 
 void AdsManager::OnStart() {
-    Adverts().Initialize(Configuration::Get("ADS_APP_KEY"));
+    Adverts().Initialize(Configuration::Get(APP_KEY));
     Adverts().LoadVideo();
 }
 

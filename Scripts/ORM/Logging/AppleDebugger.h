@@ -4,6 +4,10 @@
 
 #include <string_view>
 
+namespace Engine {
+class TextElement;
+}
+
 namespace Velmora::Games::Tidelorn::ORM {
 
 /// An on-screen log for devices without a console. It is switched off: it hides its panel and ignores every line.
@@ -24,6 +28,7 @@ private:
     void OnCreate() override;
 
     Engine::Ref<Engine::Object> m_Wrapper;
+    Engine::Ref<Engine::TextElement> m_logText;
 };
 
 } // namespace Velmora::Games::Tidelorn::ORM

@@ -7,6 +7,7 @@
 #include "Engine/Time/Clock.h"
 #include "Platform/Services.h"
 #include "Scripts/Core/Services/API/AuthenticationHelper.h"
+#include "Scripts/Core/Services/Save/SaveCopies.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -52,7 +53,9 @@ Task<SaveValues> CloudSaveService::LoadKeys(GameStateOption keys) {
 Task<bool> CloudSaveService::SaveKeys(SaveValues values, bool force) {
     // The gap is negative after the clock has been put back, which must not hold saves up until it catches up.
     if (!force && std::chrono::abs(Clock::UtcNow() - m_lastSaveTime) < MIN_SAVE_INTERVAL) co_return false;
+    const SyncMark mark{AuthenticationHelper::PlayerID(), SaveCopies::LastUpdated(values)};
     const bool isStored = co_await SaveKeysRest(std::move(values), RETRIES, FIRST_RETRY_DELAY);
+    if (isStored) mark.Save();
     m_lastSaveTime = Clock::UtcNow();
     co_return isStored;
 }

@@ -1,30 +1,42 @@
 #pragma once
 
-#include "Scripts/Core/Services/Save/SaveValues.h"
-
 #include <cstdint>
 #include <functional>
+#include <optional>
+
+#include "Scripts/Core/Services/Save/SaveValues.h"
+#include "Scripts/Core/Services/Save/SyncMark.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 
-/// The two copies of the saved game that a load finds, and the rule that chooses between them.
+/// The two copies of the saved game that a load finds, and the rules that choose between them.
 struct SaveCopies {
     /// The mirror is always a little ahead of the service, so it wins only by more than this.
     static constexpr std::int64_t MARGIN_SECONDS = 30;
 
     enum class Source { Service, Mirror };
 
-    /// Has `read` read the better copy. If that throws and the other copy holds a game, it reads that one instead.
-    Source Read(const std::function<void(const SaveValues&)>& read) const;
+    static bool HoldsGame(const SaveValues& values);
+    /// Zero if the time is missing or is no number.
+    static std::int64_t LastUpdated(const SaveValues& values);
 
-    /// The service holds no game and the mirror does. The service still wins: this is what a reset looks like.
-    bool WouldWipeMirror() const;
+    /// Has `read` read the better copy. If that throws and the other copy holds a game, it reads that one instead.
+    /// The copy that loses is kept in a dated file if it has progress that the other has never seen.
+    Source Read(const std::function<void(const SaveValues&)>& read) const;
+    /// Keeps that copy in a dated file, unless it is empty.
+    void Keep(Source source) const;
 
     SaveValues Service;
     SaveValues Mirror;
+    /// Who is signed in, and the device's mark. Both are empty unless the service is the cloud.
+    std::string PlayerId;
+    std::optional<SyncMark> Mark;
 
 private:
     Source Choose() const;
+    bool HasUnseenProgress(Source source) const;
+    bool IsServiceEmpty() const { return !FindEntry(Service, GameStateOption::LastUpdated); }
+    bool IsMirrorOfAnotherPlayer() const { return Mark && Mark->PlayerId != PlayerId; }
     const SaveValues& From(Source source) const { return source == Source::Service ? Service : Mirror; }
 };
 

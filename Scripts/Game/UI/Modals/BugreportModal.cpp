@@ -22,6 +22,9 @@ using Core::GameState;
 
 namespace {
 
+/// The name of the setting.
+constexpr std::string_view API_URL = "BUG_REPORT_URL";
+
 constexpr std::size_t MIN_EMAIL_LENGTH = 9;
 constexpr std::size_t MIN_MESSAGE_LENGTH = 21;
 constexpr std::size_t MIN_TITLE_LENGTH = 16;
@@ -119,7 +122,7 @@ Task<> BugreportModal::SendReport(std::string email, std::string title, std::str
 
     const HttpResponse response = co_await Http::Send({
         .Method = "POST",
-        .Url = Configuration::Get("BUG_REPORT_URL"),
+        .Url = Configuration::Get(API_URL),
         .Form = {{"email", email},
                  {"type", "bug"},
                  {"title", title},

@@ -3,6 +3,7 @@
 #include "Engine/Net/Http.h"
 #include "Engine/Storage/Configuration.h"
 #include "Engine/Text/Utf8.h"
+#include "Engine/Time/Clock.h"
 #include "Engine/UI/InputField.h"
 #include "Scripts/Core/Services/API/AuthenticationHelper.h"
 #include "Scripts/Core/Static/GameState.h"
@@ -18,6 +19,12 @@ using namespace Engine;
 using namespace Core;
 
 namespace {
+
+// The names of the settings.
+constexpr std::string_view API_URL = "CODE_API_URL";
+constexpr std::string_view API_SERVICE_TOKEN = "SERVICE_TOKEN";
+constexpr std::string_view CHEAT_PROGRESS_UNLOCK = "UNLOCK_CODE";
+constexpr std::string_view CHEAT_RESET_GAME = "RESET_CODE";
 
 constexpr std::size_t MIN_CODE_LENGTH = 4;
 constexpr int MAX_FAILED_ATTEMPTS = 6;
@@ -43,6 +50,25 @@ std::vector<Reward> ClaimAll(const std::vector<Reward>& rewards) {
     if (granted.size() < rewards.size())
         Log::Error("Failed to claim rewards from code *** - {}", fmt::join(descriptions, ", "));
     return granted;
+}
+
+/// Stops game time for as long as it lives.
+class StoppedTime {
+public:
+    StoppedTime() { Clock::SetTimeScale(0); }
+    StoppedTime(const StoppedTime&) = delete;
+    ~StoppedTime() { Clock::SetTimeScale(m_scale); }
+
+private:
+    float m_scale = Clock::TimeScale();
+};
+
+Task<> StartNewGame() {
+    // The old aquarium lives on for a few frames, and would pay its income into the new game.
+    const StoppedTime stopped;
+    co_await GameState::Reset(false);
+    Scene::Reload();
+    co_await NextFrame();
 }
 
 } // namespace
@@ -108,13 +134,12 @@ Task<> CodeRedeemModal::Attempt(Ref<CodeRedeemModal> dialog, std::string code) {
 }
 
 Task<bool> CodeRedeemModal::Redeem(std::string code, Sprite rewardIcon) {
-    if (IsSpecialCode(code, "UNLOCK_CODE")) {
+    if (IsSpecialCode(code, CHEAT_PROGRESS_UNLOCK)) {
         GameState::Unlocks().UnlockProgress();
         co_return true;
     }
-    if (IsSpecialCode(code, "RESET_CODE")) {
-        co_await GameState::Reset(false);
-        Scene::Reload();
+    if (IsSpecialCode(code, CHEAT_RESET_GAME)) {
+        co_await StartNewGame();
         co_return true;
     }
     if (!IsWorthAsking(code)) co_return false;
@@ -130,9 +155,9 @@ Task<bool> CodeRedeemModal::Redeem(std::string code, Sprite rewardIcon) {
 Task<CodeRedeemModal::Grant> CodeRedeemModal::CheckCodeFromAPI(std::string code) {
     const HttpResponse response = co_await Http::Send({
         .Method = "POST",
-        .Url = Configuration::Get("CODE_API_URL") + Support::PercentEncode(code) + "/" +
+        .Url = Configuration::Get(API_URL) + Support::PercentEncode(code) + "/" +
                Support::PercentEncode(AuthenticationHelper::PlayerID()),
-        .BearerToken = Configuration::Get("SERVICE_TOKEN"),
+        .BearerToken = Configuration::Get(API_SERVICE_TOKEN),
     });
 
     std::string error = response.Error();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Velmora::Games::Tidelorn::Core {
+
+/// Where the device and the cloud last agreed. It tells a load whose game the mirror holds, and which of the two
+/// copies has moved on since.
+struct SyncMark {
+    /// Nothing if this device has never met a cloud.
+    static std::optional<SyncMark> Load();
+    void Save() const;
+
+    std::string PlayerId;
+    /// The cloud's, as this device last read or wrote it.
+    std::int64_t LastUpdated = 0;
+};
+
+} // namespace Velmora::Games::Tidelorn::Core

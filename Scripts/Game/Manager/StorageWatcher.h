@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Scripts/ORM/Framework.h"
+
+namespace Velmora::Games::Tidelorn::Game {
+
+/// Tells the player when the disk stops taking saves, once each time, while their progress is still safe in memory.
+class StorageWatcher final : public SuperBehaviour {
+    void OnFrame() override;
+
+    bool m_wasBehind = false;
+};
+
+} // namespace Velmora::Games::Tidelorn::Game
