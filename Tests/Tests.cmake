@@ -19,6 +19,13 @@ foreach(script IN LISTS scripts)
   add_test(NAME "Play.${name}" COMMAND "${CMAKE_CURRENT_LIST_DIR}/Play/run" $<TARGET_FILE:tidelorn-play>
     "${CMAKE_BINARY_DIR}/play/${name}" "${CMAKE_CURRENT_LIST_DIR}/Play/${script}")
 endforeach()
+# The late game in every language, and each theme, device and stage with several of them. Tools/tour.py runs all forty.
+foreach(tour en.Light.tablet.Late fr.Dark.phone.Late de.Light.phone.Late ja.Dark.tablet.Late ko.Dark.phone.Late
+    de.Dark.tablet.Early ja.Light.phone.Early)
+  string(REPLACE "." ";" choices "${tour}")
+  add_test(NAME "Tour.${tour}" COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/tour.py" ${choices}
+    --program $<TARGET_FILE:tidelorn-play>)
+endforeach()
 add_test(NAME Content.TablesAreAsGenerated COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/Definitions/generate.py" --check)
 
 # What takes several processes, or a real kill: each case of these files is a test.

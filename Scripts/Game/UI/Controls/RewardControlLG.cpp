@@ -34,6 +34,7 @@ void RewardControlLG::SetReward(const Core::Reward& reward) {
             return Show(IconOf(reward.TimeSkipLength()), std::to_string(reward.TimeSkip()));
         case Core::RewardType::Resource:
             return Show(IconOf(reward.Resource().Type()), Core::ResourceExtensions::ToStringSync(reward.Resource()));
+        case Core::RewardType::BaseMultiplier: return Show(m_EnergyIcon, fmt::format("×{}", reward.BaseMultiplier()));
         default: return;
     }
 }
