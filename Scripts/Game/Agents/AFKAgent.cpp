@@ -30,8 +30,8 @@ AFKAgent::AFKAgent(Engine::TimeSpan timeSpan, Action onAgentInit, Action onAgent
                    Action onCollectFailed)
     : Agent("AFKAgent"), m_TimeSpan(timeSpan), m_offeredAt(TLTime::Now()) {
     Start(std::move(onAgentInit), std::move(onAgentChange));
-    OnCollected.Subscribe(std::move(onCollected));
-    OnCollectFailed.Subscribe(std::move(onCollectFailed));
+    OnCollected.Subscribe(onCollected);
+    OnCollectFailed.Subscribe(onCollectFailed);
 }
 
 Engine::Task<> AFKAgent::Init() {

@@ -7,8 +7,8 @@ namespace Velmora::Games::Tidelorn::Game {
 
 void Agent::Start(Action onInit, Action onChange) {
     OnEnable();
-    OnInit.Subscribe(std::move(onInit));
-    OnChange.Subscribe(std::move(onChange));
+    OnInit.Subscribe(onInit);
+    OnChange.Subscribe(onChange);
 
     if (InitSync())
         FinishInit();

@@ -18,7 +18,7 @@ using Numbers::Resource;
 CreatureAgent::CreatureAgent(Core::EventName eventName, Action onAgentInit, Action onAgentChange, Action onListChange)
     : Agent("CreatureAgent"), m_eventName(eventName) {
     Start(std::move(onAgentInit), std::move(onAgentChange));
-    OnCreatureListChange.Subscribe(std::move(onListChange));
+    OnCreatureListChange.Subscribe(onListChange);
 }
 
 Engine::Task<> CreatureAgent::Init() {
