@@ -28,16 +28,20 @@ Engine::TimeSpan TimeSinceLastOnline() {
 
 AFKAgent::AFKAgent(Engine::TimeSpan timeSpan, Action onAgentInit, Action onAgentChange, Action onCollected,
                    Action onCollectFailed)
-    : Agent("AFKAgent"), m_TimeSpan(timeSpan), m_offeredAt(TLTime::Now()) {
+    : Agent("AFKAgent"), m_TimeSpan(timeSpan) {
     Start(std::move(onAgentInit), std::move(onAgentChange));
     OnCollected.Subscribe(onCollected);
     OnCollectFailed.Subscribe(onCollectFailed);
 }
 
+void AFKAgent::StampLastOnline() { GameState::Activity().SetLastOnline(TLTime::Now() - s_unpaidTime); }
+
 Engine::Task<> AFKAgent::Init() {
     if (m_TimeSpan == 0s) m_TimeSpan = TimeSinceLastOnline();
     // The clock may have been set back.
     if (m_TimeSpan < 0s) m_TimeSpan = 0s;
+    SetUnpaidTime(m_TimeSpan);
+    StampLastOnline();
 
     const Action update{this, [this] { Update(false); }};
     m_defaultCreatureAgent.emplace(EventName::None, Action(), update).SetAllowAsync(true);
@@ -111,7 +115,13 @@ void AFKAgent::Pay(int times) {
 
     // A quit during a pause pays what was on offer, and leaves the pause owed.
     Activity& activity = GameState::Activity();
-    activity.SetLastOnline(SystemManager::IsPaused() ? std::max(activity.LastOnline(), m_offeredAt) : TLTime::Now());
+    const Engine::DateTime paidUntil = activity.LastOnline() + m_unpaidTime;
+    SetUnpaidTime({});
+    if (SystemManager::IsPaused()) {
+        activity.SetLastOnline(paidUntil);
+    } else {
+        StampLastOnline();
+    }
     // Stored with the stamp, so that a game killed now neither pays the absence again nor forgets the payment.
     GameState::Resources().Save(true);
     OnCollected.Invoke();

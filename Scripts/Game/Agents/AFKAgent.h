@@ -4,6 +4,7 @@
 #include "Scripts/Game/Agents/CreatureAgent.h"
 
 #include <optional>
+#include <utility>
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -18,6 +19,11 @@ public:
     /// A span of zero stands for the time since the player was last online.
     explicit AFKAgent(Engine::TimeSpan timeSpan, Action onAgentInit = {}, Action onAgentChange = {},
                       Action onCollected = {}, Action onCollectFailed = {});
+    ~AFKAgent() override { SetUnpaidTime({}); }
+
+    /// Notes that the player is online now, less the spans that agents have yet to pay. If the game is killed first,
+    /// its next start takes those for an absence and offers them again.
+    static void StampLastOnline();
 
     Engine::TimeSpan TimeSpan() const { return m_TimeSpan; }
     Numbers::HugeNumber DefaultReward() const { return m_defaultReward; }
@@ -43,9 +49,13 @@ private:
 
     bool RefuseUnlessReady();
     void Pay(int times);
+    void SetUnpaidTime(Engine::TimeSpan time) { s_unpaidTime += time - std::exchange(m_unpaidTime, time); }
+
+    /// The sum over all agents.
+    static inline Engine::TimeSpan s_unpaidTime{};
 
     Engine::TimeSpan m_TimeSpan;
-    Engine::DateTime m_offeredAt;
+    Engine::TimeSpan m_unpaidTime{};
     std::optional<CreatureAgent> m_defaultCreatureAgent;
     std::optional<CreatureAgent> m_eventCreatureAgent;
     Numbers::HugeNumber m_defaultReward;

@@ -5,6 +5,7 @@
 #include "Scripts/Core/Manager/SystemManager.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/TLTime.h"
+#include "Scripts/Game/Agents/AFKAgent.h"
 #include "Scripts/Game/Manager/GameManager.h"
 #include "Scripts/Game/Manager/ModalManager.h"
 
@@ -59,7 +60,7 @@ void ActivityUpdater::OnFrame() {
     nextUpdate = TLTime::TimeAsDouble() + STAMP_INTERVAL_SECONDS;
 
     // The energy goes with the stamp: the time before it will never be paid as an absence.
-    GameState::Activity().SetLastOnline(Clock::UtcNow());
+    AFKAgent::StampLastOnline();
     GameState::Resources().Save();
 }
 
@@ -69,7 +70,7 @@ void ActivityUpdater::OnQuit() {
 
     // The time spent paused is still owed.
     const bool wasAway = SystemManager::IsPaused() && Clock::UtcNow() - m_pausedAt > PAUSE_OF_CLOSING;
-    if (!wasAway) activity.SetLastOnline(Clock::UtcNow());
+    if (!wasAway) AFKAgent::StampLastOnline();
     GameState::Resources().Save(true);
 }
 

@@ -35,12 +35,14 @@ Engine::Task<> AchievementContentBase::GenerateList() {
     co_await Engine::Until([this] { return m_agent->IsInitialized(); });
     if (IsRunning()) OnEnable();
 
-    const Entries entries = GetOrderedList();
-    m_List->SetActive(!entries.empty());
-    m_EmptyList->SetActive(entries.empty());
     m_ListBody->DestroyChildren();
-    Spacing().Fit(m_ListBody->GetTransform(), entries.size());
-    for (const auto& entry : entries) {
+    GenerateListStaggered(GetOrderedList());
+}
+
+Engine::Task<> AchievementContentBase::GenerateListStaggered(Entries achievements) {
+    UpdateList(achievements);
+    Spacing().Fit(m_ListBody->GetTransform(), achievements.size());
+    for (const auto& entry : achievements) {
         auto& row = m_AchievementItemTemplate.Instantiate<AchievementItem>(m_ListBody.Get());
         row.Init(entry);
         Spacing().Place(row.GetTransform(), m_achievementItems.size());
@@ -48,6 +50,11 @@ Engine::Task<> AchievementContentBase::GenerateList() {
         co_await RowSpacing::PauseAfter(m_achievementItems.size());
     }
     UpdateOrder();
+}
+
+void AchievementContentBase::UpdateList(const Entries& achievements) {
+    m_List->SetActive(!achievements.empty());
+    m_EmptyList->SetActive(achievements.empty());
 }
 
 void AchievementContentBase::UpdateOrder() {

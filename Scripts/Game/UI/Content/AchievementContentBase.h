@@ -35,6 +35,8 @@ private:
     void OnStart() override { GenerateList(); }
     Entries GetOrderedList() const;
     Engine::Task<> GenerateList();
+    Engine::Task<> GenerateListStaggered(Entries achievements);
+    void UpdateList(const Entries& achievements);
     void UpdateOrder();
     void RecalculateSizes();
     RowSpacing Spacing() const { return {m_ItemHeight, m_ItemGap}; }

@@ -95,8 +95,9 @@ void CreatureDexContent::OrderItemList() {
 }
 
 void CreatureDexContent::UpdateVisuals() {
-    for (const auto& [ladder, tiles] : m_creatureSections)
+    for (const auto& [ladder, tiles] : m_creatureSections) {
         for (const auto& tile : tiles) tile->UpdateVisuals();
+    }
     PlaceSections();
 }
 

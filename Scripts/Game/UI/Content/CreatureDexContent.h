@@ -1,10 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include "Scripts/Game/UI/Content/Content.h"
 #include "Scripts/Game/UI/Items/CreatureDexSection.h"
 #include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
-
-#include <map>
 
 namespace Velmora::Games::Tidelorn::Game::UI {
 

@@ -30,8 +30,9 @@ void ShopBundleContent::OnDisable() {
 }
 
 void ShopBundleContent::OnInit() {
-    for (std::size_t index = 0; index < m_ShopItems.size(); ++index)
+    for (std::size_t index = 0; index < m_ShopItems.size(); ++index) {
         m_ShopItems[index]->Init(m_bundleAgent->CurrencyItems().at(index));
+    }
     UpdateBundle();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "Scripts/Game/Agents/BundleAgent.h"
 #include "Scripts/Game/UI/Content/Content.h"
 #include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
-
-#include <optional>
-#include <vector>
 
 namespace Velmora::Games::Tidelorn::Game::UI {
 

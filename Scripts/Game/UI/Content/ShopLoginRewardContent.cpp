@@ -73,10 +73,11 @@ void ShopLoginRewardContent::UpdateLoginReward() {
     m_InfoPanel->SetAlpha(hasAllChests ? 1.0f : 0.0f);
     m_InfoPanel->SetTakesInput(hasAllChests);
 
-    if (agent.IsReady())
+    if (agent.IsReady()) {
         ShowReadyChest();
-    else
+    } else {
         m_TimerChestImage->SetSprite(PictureOf(agent.NextLootboxType()));
+    }
     UpdateTimers();
 }
 
@@ -86,8 +87,9 @@ void ShopLoginRewardContent::ShowReadyChest() {
     m_ReadyLabel->SetText(agent.CurrentLootboxName());
 
     m_ReadyRewardContainer->DestroyChildren();
-    for (const Core::Reward& reward : agent.CurrentLootboxRewards())
+    for (const Core::Reward& reward : agent.CurrentLootboxRewards()) {
         m_RewardTemplate.Instantiate<RewardControl>(m_ReadyRewardContainer.Get()).Init(reward, true, false);
+    }
 
     m_ReadyButtonFree->GetObject().SetActive(agent.IsFree());
     m_ReadyButtonAd->GetObject().SetActive(agent.IsAd());
@@ -104,7 +106,11 @@ void ShopLoginRewardContent::UpdateButtons() {
 
 void ShopLoginRewardContent::OnSecond() {
     const bool hasRipened = m_LoginRewardAgent->CurrentLootboxType() != LoginRewardAgent::GetActiveLoginBonus();
-    hasRipened && !m_isClaiming ? m_LoginRewardAgent->Update(false) : UpdateTimers();
+    if (hasRipened && !m_isClaiming) {
+        m_LoginRewardAgent->Update(false);
+    } else {
+        UpdateTimers();
+    }
 }
 
 void ShopLoginRewardContent::UpdateTimers() {

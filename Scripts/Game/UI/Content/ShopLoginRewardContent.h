@@ -1,13 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Template.h"
 #include "Scripts/Game/Agents/LoginRewardAgent.h"
 #include "Scripts/Game/UI/Content/Content.h"
 #include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
-
-#include <optional>
-#include <vector>
 
 namespace Engine {
 class CanvasGroup;

@@ -12,7 +12,12 @@ void ShopTimeSkipContent::Describe(Engine::Fields<ShopTimeSkipContent>& fields) 
 }
 
 void ShopTimeSkipContent::OnStart() {
-    const bool isNew = m_timeSkipAgent.emplace(Engine::Action(this, &ShopTimeSkipContent::OnInit)).IsNew();
+    m_timeSkipAgent.emplace(Engine::Action(this, &ShopTimeSkipContent::OnInit));
+    UpdateVisibility();
+}
+
+void ShopTimeSkipContent::UpdateVisibility() {
+    const bool isNew = m_timeSkipAgent->IsNew();
     for (const auto& item : m_TimeSkipItems) item->GetObject().SetActive(!isNew || item == m_TimeSkipItems.front());
     m_MoreToComeHint->SetActive(isNew);
 }

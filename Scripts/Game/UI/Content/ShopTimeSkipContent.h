@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Scripts/Game/Agents/TimeSkipAgent.h"
-#include "Scripts/Game/UI/Content/Content.h"
-
 #include <optional>
 #include <vector>
+
+#include "Scripts/Game/Agents/TimeSkipAgent.h"
+#include "Scripts/Game/UI/Content/Content.h"
 
 namespace Velmora::Games::Tidelorn::Game::UI {
 
@@ -22,6 +22,7 @@ private:
     void OnStart() override;
 
     void OnInit();
+    void UpdateVisibility();
 
     std::optional<TimeSkipAgent> m_timeSkipAgent;
 

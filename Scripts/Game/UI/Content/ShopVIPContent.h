@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Engine/Localization/LocalizedText.h"
-#include "Scripts/Game/Agents/VIPAgent.h"
-#include "Scripts/Game/UI/Content/Content.h"
-
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "Engine/Localization/LocalizedText.h"
+#include "Scripts/Game/Agents/VIPAgent.h"
+#include "Scripts/Game/UI/Content/Content.h"
 
 namespace Velmora::Games::Tidelorn::Game::UI {
 

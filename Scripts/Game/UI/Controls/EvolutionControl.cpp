@@ -23,6 +23,7 @@ void EvolutionControl::Describe(Engine::Fields<EvolutionControl>& fields) {
     fields.Add("m_AnimationContainer", &EvolutionControl::m_AnimationContainer);
     fields.Add("m_AnimationLevel_1", &EvolutionControl::m_AnimationLevel_1);
     fields.Add("m_AnimationLevel_2", &EvolutionControl::m_AnimationLevel_2);
+    fields.Add("m_AnimationLevel_3", &EvolutionControl::m_AnimationLevel_3);
     fields.Add("m_AnimationRotationSpeed", &EvolutionControl::m_AnimationRotationSpeed);
 }
 
@@ -64,7 +65,9 @@ void EvolutionControl::UpdateVisuals() {
     m_DefaultTransform->GetObject().SetActive(!agent.IsEvolutionAvailable());
     m_ActiveTransform->GetObject().SetActive(agent.IsEvolutionAvailable());
     m_EnabledTransform->GetObject().SetActive(CanEvolve());
-    if (std::exchange(m_enabled, CanEvolve()) != CanEvolve()) m_enabled ? EvolutionUnlocked() : EvolutionLocked();
+    const bool wasEnabled = std::exchange(m_enabled, CanEvolve());
+    if (m_enabled && !wasEnabled) EvolutionUnlocked();
+    if (!m_enabled && wasEnabled) EvolutionLocked();
 
     m_PalletSpeed.Show(agent.CreatureSpeedLevel(), Beat());
     m_PalletSize.Show(agent.CreatureSizeLevel(), Beat());

@@ -69,6 +69,8 @@ private:
     Engine::Ref<Engine::Transform> m_AnimationContainer;
     Engine::Ref<Engine::Transform> m_AnimationLevel_1;
     Engine::Ref<Engine::Transform> m_AnimationLevel_2;
+    /// Optional, and stands still.
+    Engine::Ref<Engine::Transform> m_AnimationLevel_3;
     /// Half the seconds of one turn.
     float m_AnimationRotationSpeed = 10.0f;
 };

@@ -28,13 +28,19 @@ void RewardControlLG::Describe(Engine::Fields<RewardControlLG>& fields) {
 
 void RewardControlLG::SetReward(const Core::Reward& reward) {
     m_reward = reward;
-    switch (reward.Type()) {
-        case Core::RewardType::Token: return Show(IconOf(reward.TokenType()), std::to_string(reward.Token()));
+    UpdateVisuals();
+}
+
+void RewardControlLG::UpdateVisuals() {
+    switch (m_reward.Type()) {
+        case Core::RewardType::Token: return Show(IconOf(m_reward.TokenType()), std::to_string(m_reward.Token()));
         case Core::RewardType::TimeSkip:
-            return Show(IconOf(reward.TimeSkipLength()), std::to_string(reward.TimeSkip()));
+            return Show(IconOf(m_reward.TimeSkipLength()), std::to_string(m_reward.TimeSkip()));
         case Core::RewardType::Resource:
-            return Show(IconOf(reward.Resource().Type()), Core::ResourceExtensions::ToStringSync(reward.Resource()));
-        case Core::RewardType::BaseMultiplier: return Show(m_EnergyIcon, fmt::format("×{}", reward.BaseMultiplier()));
+            return Show(IconOf(m_reward.Resource().Type()),
+                        Core::ResourceExtensions::ToStringSync(m_reward.Resource()));
+        case Core::RewardType::BaseMultiplier:
+            return Show(m_EnergyIcon, fmt::format("×{}", m_reward.BaseMultiplier()));
         default: return;
     }
 }

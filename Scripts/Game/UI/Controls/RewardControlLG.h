@@ -22,6 +22,7 @@ public:
     void SetReward(const Core::Reward& reward);
 
 private:
+    void UpdateVisuals();
     void Show(Engine::Sprite icon, const std::string& amount);
     Engine::Sprite IconOf(Numbers::ResourceType type) const;
     Engine::Sprite IconOf(Core::TokenType type) const;

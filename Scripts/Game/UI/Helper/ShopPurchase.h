@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Scene/Template.h"
-#include "Scripts/Game/Agents/BundleAgent.h"
-
 #include <functional>
 #include <memory>
+
+#include "Engine/Scene/Template.h"
+#include "Scripts/Game/Agents/BundleAgent.h"
 
 namespace Velmora::Games::Tidelorn::Game::UI {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "Scripts/Game/Agents/BundleAgent.h"
 #include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
-
-#include <memory>
 
 namespace Velmora::Games::Tidelorn::Game::UI {
 

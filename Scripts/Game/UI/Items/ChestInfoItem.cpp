@@ -20,14 +20,25 @@ void ChestInfoItem::Describe(Engine::Fields<ChestInfoItem>& fields) {
 }
 
 void ChestInfoItem::UpdateDisplay(const LoginRewardAgent& agent) {
+    UpdateState(agent);
+    UpdateTokens();
+    UpdateTimer();
+}
+
+void ChestInfoItem::UpdateState(const LoginRewardAgent& agent) {
     const bool isOnCooldown = LoginRewardAgent::IsChestOnCooldown(m_ChestType);
     m_isOpenable = agent.CurrentLootboxType() == m_ChestType;
     m_Timer->GetObject().SetActive(isOnCooldown && !m_isOpenable);
     m_LockedIcon->SetActive(!isOnCooldown && !m_isOpenable);
     m_ChestImage->SetTint(m_isOpenable ? Engine::Color{1, 1, 1, 1} : m_DisabledColor);
+}
 
+void ChestInfoItem::UpdateTokens() {
     m_TokenAmount = LoginRewardAgent::Tokens(m_ChestType);
     m_TokenText->SetValue("value", m_TokenAmount);
+}
+
+void ChestInfoItem::UpdateTimer() {
     m_Timer->SetValue("value", Core::GetDifferenceAsString(LoginRewardAgent::NextTime(m_ChestType)));
 }
 

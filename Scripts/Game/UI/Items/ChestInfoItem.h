@@ -20,11 +20,15 @@ public:
     Signal<Core::LootboxType> OnClick;
 
     void UpdateDisplay(const LoginRewardAgent& agent);
+    void UpdateTimer();
 
     void OnPointerClick(const Engine::PointerEvent&) override;
     bool IsClickable() const override { return m_isOpenable && m_TokenAmount > 0; }
 
 private:
+    void UpdateState(const LoginRewardAgent& agent);
+    void UpdateTokens();
+
     bool m_isOpenable = false;
     int m_TokenAmount = 0;
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Render/Sprite.h"
 #include "Scripts/Game/Agents/BundleAgent.h"
 #include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
-
-#include <memory>
 
 namespace Engine {
 class TextElement;

@@ -9,6 +9,7 @@ namespace Velmora::Games::Tidelorn::Game::UI {
 ENGINE_BEHAVIOUR(TimeSkipItem);
 
 void TimeSkipItem::Describe(Engine::Fields<TimeSkipItem>& fields) {
+    fields.Add("m_Icon", &TimeSkipItem::m_Icon);
     fields.Add("m_Text", &TimeSkipItem::m_Text);
     fields.Add("m_ButtonPay", &TimeSkipItem::m_ButtonPay);
     fields.Add("m_ButtonFreeWrapper", &TimeSkipItem::m_ButtonFreeWrapper);

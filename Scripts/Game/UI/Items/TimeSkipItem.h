@@ -1,9 +1,10 @@
 #pragma once
 
+#include <memory>
+
+#include "Engine/Render/Sprite.h"
 #include "Scripts/Game/Agents/TimeSkipAgent.h"
 #include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
-
-#include <memory>
 
 namespace Velmora::Games::Tidelorn::Game::UI {
 
@@ -31,6 +32,7 @@ private:
     bool m_isSkipping = false;
     ORM::Subscriptions m_subscriptions;
 
+    Engine::Sprite m_Icon;
     Engine::Ref<CustomText> m_Text;
     Engine::Ref<ButtonResourceControl> m_ButtonPay;
     Engine::Ref<Engine::Object> m_ButtonFreeWrapper;

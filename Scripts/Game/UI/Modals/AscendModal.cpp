@@ -6,7 +6,6 @@
 #include "Scripts/Game/Manager/ModalManager.h"
 #include "Scripts/Game/UI/Controls/ButtonControl.h"
 #include "Scripts/Game/UI/Controls/ButtonResourceControl.h"
-#include "Scripts/Game/UI/Modals/Modal.h"
 #include "Scripts/Game/UI/UIManager.h"
 
 namespace Velmora::Games::Tidelorn::Game::UI {
@@ -14,7 +13,7 @@ namespace Velmora::Games::Tidelorn::Game::UI {
 ENGINE_BEHAVIOUR(AscendModal);
 
 void AscendModal::Describe(Engine::Fields<AscendModal>& fields) {
-    fields.Add("m_LableText", &AscendModal::m_LableText);
+    fields.Add("m_LableText", &AscendModal::m_TitleText);
     fields.Add("m_RewardPreview", &AscendModal::m_RewardPreview);
     fields.Add("m_DescriptionNormal", &AscendModal::m_DescriptionNormal);
     fields.Add("m_DescriptionPaid", &AscendModal::m_DescriptionPaid);
@@ -24,7 +23,6 @@ void AscendModal::Describe(Engine::Fields<AscendModal>& fields) {
 
 void AscendModal::Init(PrestigeAgent& agent) {
     m_prestigeAgent = &agent;
-    Modal().SetText(m_LableText);
     m_RewardPreview->SetResourceCost(agent.ResetReward());
     const std::string stardust = Core::ResourceExtensions::ToStringSync(
         Numbers::Resource(Numbers::ResourceType::Permacoin, agent.ResetReward()));

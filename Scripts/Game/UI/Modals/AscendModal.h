@@ -29,7 +29,6 @@ private:
     /// Taps that slip through while the ceremony fades in or out must not ascend again.
     bool m_hasChosen = false;
 
-    Engine::LocalizedText m_LableText;
     Engine::Ref<ButtonResourceControl> m_RewardPreview;
     Engine::Ref<CustomText> m_DescriptionNormal;
     Engine::Ref<CustomText> m_DescriptionPaid;

@@ -14,8 +14,8 @@ void ChoiceModal::Describe(Engine::Fields<ChoiceModal>& fields) {
 }
 
 void ChoiceModal::OnCreate() {
-    m_AcceptActionButton->OnClick.Subscribe({this, [this] { Answer(m_onAcceptAction); }});
-    m_DeclineButton->OnClick.Subscribe({this, [this] { Answer(m_onDeclineAction); }});
+    m_AcceptActionButton->OnClick.Subscribe({this, &ChoiceModal::OnAccept});
+    m_DeclineButton->OnClick.Subscribe({this, &ChoiceModal::OnDecline});
 }
 
 const Engine::LocalizedText& ChoiceModal::Title() const { return Modal().Text(); }

@@ -17,8 +17,10 @@ public:
     void SetAcceptActionText(Engine::LocalizedText text);
     const Engine::LocalizedText& DeclineActionText() const;
     void SetDeclineActionText(Engine::LocalizedText text);
+    const Engine::Action& OnAcceptAction() const { return m_onAcceptAction; }
     /// The accept button shows only when there is an action.
     void SetOnAcceptAction(Engine::Action action);
+    const Engine::Action& OnDeclineAction() const { return m_onDeclineAction; }
     void SetOnDeclineAction(Engine::Action action) { m_onDeclineAction = std::move(action); }
 
     using MessageModal::Init;
@@ -26,6 +28,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnAccept() { Answer(m_onAcceptAction); }
+    void OnDecline() { Answer(m_onDeclineAction); }
     void Answer(const Engine::Action& action);
 
     Engine::Action m_onAcceptAction;

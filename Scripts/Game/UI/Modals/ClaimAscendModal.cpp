@@ -27,9 +27,9 @@ void ClaimAscendModal::Describe(Engine::Fields<ClaimAscendModal>& fields) {
 void ClaimAscendModal::Init(PrestigeAgent& agent, bool isPremium) {
     m_prestigeAgent = &agent;
     m_isPremium = isPremium;
-    m_CancelButton->OnClick.Subscribe({this, &ClaimAscendModal::Leave});
+    m_CancelButton->OnClick.Subscribe({this, &ClaimAscendModal::OnCloseClick});
     m_ResetButton->OnClick.Subscribe({this, &ClaimAscendModal::OnResetClick});
-    m_CloseButton->OnClick.Subscribe({this, &ClaimAscendModal::Leave});
+    m_CloseButton->OnClick.Subscribe({this, &ClaimAscendModal::OnCloseClick});
     OpenableModel().OnOpened().Subscribe({this, &ClaimAscendModal::OnOpened});
 
     m_RewardPreview->SetResourceCost(agent.ResetReward());
@@ -64,7 +64,7 @@ void ClaimAscendModal::OnOpened() {
     m_CloseButtons->SetTakesInput(true);
 }
 
-void ClaimAscendModal::Leave() {
+void ClaimAscendModal::OnCloseClick() {
     Close();
     StopLoop(SoundName::SFX_ClaimResetIdle);
 }

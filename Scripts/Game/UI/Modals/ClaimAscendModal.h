@@ -28,7 +28,8 @@ private:
     void OnResetClick();
     void Open();
     void OnOpened();
-    void Leave();
+    /// Cancelling ends the ceremony in the same way.
+    void OnCloseClick();
 
     Engine::Ref<PrestigeAgent> m_prestigeAgent;
     bool m_isPremium = false;

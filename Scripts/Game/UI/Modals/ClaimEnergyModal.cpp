@@ -31,10 +31,10 @@ void ClaimEnergyModal::Describe(Engine::Fields<ClaimEnergyModal>& fields) {
 }
 
 void ClaimEnergyModal::OnCreate() {
-    m_ButtonSingleFree->OnClick.Subscribe({this, [this] { Claim(&AFKAgent::Collect); }});
-    m_ButtonDoubleAd->OnClick.Subscribe({this, [this] { Claim(&AFKAgent::CollectDouble); }});
-    m_ButtonDoubleFree->OnClick.Subscribe({this, [this] { Claim(&AFKAgent::CollectDouble); }});
-    m_ButtonTripleBuy->OnClick.Subscribe({this, [this] { Claim(&AFKAgent::CollectTriple); }});
+    m_ButtonSingleFree->OnClick.Subscribe({this, &ClaimEnergyModal::OnClickSingleFree});
+    m_ButtonDoubleAd->OnClick.Subscribe({this, &ClaimEnergyModal::OnClickDoubleAd});
+    m_ButtonDoubleFree->OnClick.Subscribe({this, &ClaimEnergyModal::OnClickDoubleAd});
+    m_ButtonTripleBuy->OnClick.Subscribe({this, &ClaimEnergyModal::OnClickTripleBuy});
     m_OpenableModel->OnOpened().Subscribe({this, &ClaimEnergyModal::CloseSoon});
 }
 
@@ -76,8 +76,9 @@ void ClaimEnergyModal::UpdateDisplay() {
 void ClaimEnergyModal::UpdateButtons() {
     const bool isDisabled = m_isClaiming || !m_afkAgent->IsInitialized();
     m_ButtonTripleBuy->SetIsDisabled(isDisabled);
-    for (const auto& button : {m_ButtonSingleFree, m_ButtonDoubleAd, m_ButtonDoubleFree})
+    for (const auto& button : {m_ButtonSingleFree, m_ButtonDoubleAd, m_ButtonDoubleFree}) {
         button->SetIsDisabled(isDisabled);
+    }
 }
 
 void ClaimEnergyModal::Claim(void (AFKAgent::*collect)()) {

@@ -32,6 +32,9 @@ private:
 
     void UpdateDisplay();
     void UpdateButtons();
+    void OnClickSingleFree() { Claim(&AFKAgent::Collect); }
+    void OnClickDoubleAd() { Claim(&AFKAgent::CollectDouble); }
+    void OnClickTripleBuy() { Claim(&AFKAgent::CollectTriple); }
     void Claim(void (AFKAgent::*collect)());
     void OnCollectSuccess();
     void OnCollectFail();

@@ -21,6 +21,10 @@ void DNAModal::Describe(Engine::Fields<DNAModal>& fields) {
     fields.Add("m_Text06", &DNAModal::m_Text06);
     fields.Add("m_Text01Transform", &DNAModal::m_Text01Transform);
     fields.Add("m_Text02Transform", &DNAModal::m_Text02Transform);
+    fields.Add("m_Text03Transform", &DNAModal::m_Text03Transform);
+    fields.Add("m_Text04Transform", &DNAModal::m_Text04Transform);
+    fields.Add("m_Text05Transform", &DNAModal::m_Text05Transform);
+    fields.Add("m_Text06Transform", &DNAModal::m_Text06Transform);
 }
 
 void DNAModal::OnEnable() { ResourceManager::OnSeasoncoinChange.Subscribe({this, &DNAModal::UpdateDisplay}); }
@@ -33,11 +37,14 @@ void DNAModal::UpdateDisplay() {
     const int level = GetLevel(seasoncoin);
 
     m_ModifierLabel->SetValue("value", GetModifierFromLevel(level));
-    for (int rung = level - 2; const auto& text : {m_Text01, m_Text02, m_Text03, m_Text04, m_Text05, m_Text06}) {
-        text->SetValue("value", fmt::format("x{}", GetModifierFromLevel(rung++)));
+    const std::pair<CustomText&, Engine::Object&> ladder[] = {
+        {*m_Text01, *m_Text01Transform}, {*m_Text02, *m_Text02Transform}, {*m_Text03, *m_Text03Transform},
+        {*m_Text04, *m_Text04Transform}, {*m_Text05, *m_Text05Transform}, {*m_Text06, *m_Text06Transform}};
+    for (int rung = level - 2; const auto& [text, row] : ladder) {
+        row.SetActive(rung >= 0);
+        text.SetValue("value", fmt::format("x{}", GetModifierFromLevel(rung)));
+        ++rung;
     }
-    m_Text01Transform->SetActive(level > 1);
-    m_Text02Transform->SetActive(level > 0);
     m_ProgressBar->SetMaxValue(COINS_PER_LEVEL);
     m_ProgressBar->SetValue(static_cast<float>(GetCurrentXP(seasoncoin)));
 }

@@ -22,8 +22,9 @@ private:
     Engine::Ref<ProgressBarControl> m_ProgressBar;
     /// From two levels below the player's to three above.
     Engine::Ref<CustomText> m_Text01, m_Text02, m_Text03, m_Text04, m_Text05, m_Text06;
-    /// The rungs below the player's own, hidden where the ladder has none.
-    Engine::Ref<Engine::Object> m_Text01Transform, m_Text02Transform;
+    /// Their rungs.
+    Engine::Ref<Engine::Object> m_Text01Transform, m_Text02Transform, m_Text03Transform, m_Text04Transform,
+        m_Text05Transform, m_Text06Transform;
 };
 
 } // namespace Velmora::Games::Tidelorn::Game::UI

@@ -35,12 +35,18 @@ void Bind(ToggleControl& toggle, bool isOn, void (*write)(bool isOn)) {
     toggle.OnChange.Subscribe(write);
 }
 
-void LogOut() {
+void OnUsernameButtonClick() { APIManager::Instance()->RequestPlatformUI(); }
+
+void OnPromoCodeButtonClick() { ModalManager::Instance()->ShowCodeRedeemModal(); }
+
+void OnCreditsButtonClick() { ModalManager::Instance()->ShowCreditsModal(); }
+
+void OnLogOutButtonClick() {
     Core::LocalState::SetLoginLocal(false);
     Application::Quit();
 }
 
-void OpenFeedback() {
+void OnFeedbackButtonClick() {
     Application::OpenUrl(SettingsModal::BuildFeedbackURL());
     GameState::Stats().CountFeedbackClick();
 }
@@ -50,7 +56,7 @@ void OpenSocialPage(const std::string& address) {
     Application::OpenUrl(address);
 }
 
-void OpenWebsite() {
+void OnSocialWebsiteButtonClick() {
     const std::string_view locale = Engine::Localization::SelectedLocale();
     const std::string_view region = locale == "ja" ? "jp" : locale == "ko" ? "kr" : locale;
     OpenSocialPage(fmt::format("{}/{}?rel=game", Engine::Configuration::Get("SITE_URL"), region));
@@ -105,10 +111,10 @@ void SettingsModal::BindOptions() {
 
     // A saved language that the game does not know shows as English.
     m_LanguageDropdown->SetValue(static_cast<int>(Core::ToLanguage(Core::ToCode(settings.LanguageCode()))));
-    m_LanguageDropdown->OnValueChanged.Subscribe({this, &SettingsModal::OnLanguageChosen});
+    m_LanguageDropdown->OnValueChanged.Subscribe({this, &SettingsModal::OnLanguageDropdownValueChanged});
 }
 
-void SettingsModal::OnLanguageChosen() {
+void SettingsModal::OnLanguageDropdownValueChanged() {
     GameState::Settings().SetLanguageCode(static_cast<Core::Languages>(m_LanguageDropdown->Value()));
 }
 
@@ -116,18 +122,18 @@ void SettingsModal::BindAccount() {
     const bool isLocal = Core::LocalState::LoginLocal();
     m_UsernameButton->SetIsDisabled(false);
     m_UsernameButton->GetObject().SetActive(!isLocal);
-    m_UsernameButton->OnClick.Subscribe([] { APIManager::Instance()->RequestPlatformUI(); });
+    m_UsernameButton->OnClick.Subscribe(&OnUsernameButtonClick);
     m_LogOutButton->GetObject().SetActive(isLocal);
-    m_LogOutButton->OnClick.Subscribe(&LogOut);
+    m_LogOutButton->OnClick.Subscribe(&OnLogOutButtonClick);
     m_UsernameText->SetValue("value", Engine::Literal(GameState::Settings().Username()));
     m_PlayerIDText->SetValue("value", "PlayerID: " + Engine::Literal(GameState::Settings().PlayerId()));
 }
 
 void SettingsModal::BindButtons() {
-    m_PromoCodeButton->OnClick.Subscribe([] { ModalManager::Instance()->ShowCodeRedeemModal(); });
-    m_CreditsButton->OnClick.Subscribe([] { ModalManager::Instance()->ShowCreditsModal(); });
-    m_FeedbackButton->OnClick.Subscribe(&OpenFeedback);
-    m_WebsiteButton->OnClick.Subscribe(&OpenWebsite);
+    m_PromoCodeButton->OnClick.Subscribe(&OnPromoCodeButtonClick);
+    m_CreditsButton->OnClick.Subscribe(&OnCreditsButtonClick);
+    m_FeedbackButton->OnClick.Subscribe(&OnFeedbackButtonClick);
+    m_WebsiteButton->OnClick.Subscribe(&OnSocialWebsiteButtonClick);
     const std::pair<ButtonControl&, const char*> pages[] = {{*m_TikTokButton, "TIKTOK_URL"},
                                                             {*m_InstagramButton, "INSTAGRAM_URL"},
                                                             {*m_FacebookButton, "FACEBOOK_URL"},

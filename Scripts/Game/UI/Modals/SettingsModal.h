@@ -24,7 +24,7 @@ private:
     void BindOptions();
     void BindAccount();
     void BindButtons();
-    void OnLanguageChosen();
+    void OnLanguageDropdownValueChanged();
 
     Engine::Ref<ToggleControl> m_SoundToggle;
     Engine::Ref<ToggleControl> m_MusicToggle;

@@ -23,8 +23,12 @@ void ShopModal::OnDisable() {
 
 void ShopModal::SetTab(ShopTab tab, bool skipAnimation) {
     m_tab = tab;
+    UpdateTab(skipAnimation);
+}
+
+void ShopModal::UpdateTab(bool skipAnimation) {
     Modal().SetText(TabText());
-    m_TabControl->GoToTab(tab, skipAnimation);
+    m_TabControl->GoToTab(m_tab, skipAnimation);
 }
 
 void ShopModal::OnTabSelect(const TabItemData& tab) { SetTab(tab.GetType<ShopTab>()); }

@@ -15,6 +15,7 @@ public:
 
     ShopTab Tab() const { return m_tab; }
     void SetTab(ShopTab tab, bool skipAnimation = false);
+    void UpdateTab(bool skipAnimation);
 
 private:
     void OnEnable() override;

@@ -21,7 +21,7 @@ void TimeskipModal::Describe(Engine::Fields<TimeskipModal>& fields) {
 
 void TimeskipModal::OnCreate() {
     m_ClaimButton->OnClick.Subscribe({this, &TimeskipModal::Claim});
-    m_CancelButton->OnClick.Subscribe({this, &TimeskipModal::Close});
+    m_CancelButton->OnClick.Subscribe({this, &TimeskipModal::Cancel});
     m_Model->OnOpened().Subscribe({this, &TimeskipModal::PayOut});
 }
 
@@ -42,7 +42,7 @@ void TimeskipModal::Init(Core::TimeSkipLength length, bool autoPlay, Engine::Act
 void TimeskipModal::Claim() {
     m_ButtonsContainer->SetActive(false);
     try {
-        AdsManager::Instance()->ShowAd({this, &TimeskipModal::Play}, {this, &TimeskipModal::Close});
+        AdsManager::Instance()->ShowAd({this, &TimeskipModal::Play}, {this, &TimeskipModal::Cancel});
     } catch (const std::exception&) {
         m_ButtonsContainer->SetActive(true);
     }

@@ -31,6 +31,7 @@ public:
     void Play();
     /// Shows the advert.
     void Claim();
+    void Cancel() { Close(); }
 
 private:
     void OnCreate() override;
@@ -40,7 +41,7 @@ private:
     bool m_autoPlay = true;
     Core::TimeSkipLength m_timeSkipLength = Core::TimeSkipLength::None;
     Engine::Action m_claimCallback;
-    /// The earnings of a skip that is playing, paid from here only if the game quits before they are handed over.
+    /// The earnings of a skip that is playing, so that neither a quit nor a kill loses them before the handover.
     std::optional<AFKAgent> m_duePayout;
 
     Engine::Ref<TimeSkipEffect> m_Model;

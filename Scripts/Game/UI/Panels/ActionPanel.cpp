@@ -8,12 +8,7 @@
 #include "Scripts/Core/Extensions/DateTimeExtensions.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
-#include "Scripts/Game/Agents/BoostAgent.h"
-#include "Scripts/Game/Agents/BundleAgent.h"
-#include "Scripts/Game/Agents/LoginRewardAgent.h"
 #include "Scripts/Game/Agents/PrestigeAgent.h"
-#include "Scripts/Game/Agents/ShopAgent.h"
-#include "Scripts/Game/Agents/SmallTimeSkipAgent.h"
 #include "Scripts/Game/Helpers/SeasoncoinHelper.h"
 #include "Scripts/Game/Manager/GameManager.h"
 #include "Scripts/Game/Manager/ModalManager.h"
@@ -44,33 +39,24 @@ void ActionPanel::Describe(Engine::Fields<ActionPanel>& fields) {
     fields.Add("m_ActionBoostIcons", &ActionPanel::m_ActionBoostIcons);
 }
 
-struct ActionPanel::Agents {
-    explicit Agents(ActionPanel* panel)
-        : SmallTimeSkip({}, {panel, &ActionPanel::UpdateTimeSkip}, {panel, &ActionPanel::UpdateTimeSkip}) {}
-
-    // All but the time skip are read afresh in every frame, for their countdowns, and so need no callbacks.
-    BoostAgent Boost;
-    SmallTimeSkipAgent SmallTimeSkip;
-    ShopAgent Shop;
-    BundleAgent Bundle;
-    LoginRewardAgent LoginReward;
-};
-
-ActionPanel::ActionPanel() = default;
-
-ActionPanel::~ActionPanel() = default;
-
 void ActionPanel::OnEnable() {
-    m_agents = std::make_unique<Agents>(this);
-    m_boostLastActive.reset();
+    const Engine::Action updateTimeSkip{this, &ActionPanel::UpdateTimeSkip};
+    m_SmallTimeSkipAgent.emplace(Engine::Action(), updateTimeSkip, updateTimeSkip);
+    // These are read afresh in every frame, for their countdowns, and so need no callbacks.
+    m_BoostAgent.emplace();
+    m_ShopAgent.emplace();
+    m_BundleAgent.emplace();
+    m_LoginRewardAgent.emplace();
+
+    boostLastActive.reset();
     m_subscriptions.Add(GameManager::OnGameStart, {this, &ActionPanel::UpdateEventSwitch});
     m_subscriptions.Add(PrestigeAgent::OnReset, {this, &ActionPanel::OnReset});
     m_subscriptions.Add(Core::GameStateEvents::OnUpdatedUnlocks, {this, &ActionPanel::UpdateEventSwitch});
     m_subscriptions.Add(m_ActionTimeSkip->OnClick, {this, &ActionPanel::OnTimeSkipClick});
     m_subscriptions.Add(m_ActionDNA->OnClick, [] { ModalManager::Instance()->ShowDNAModal(); });
     m_subscriptions.Add(m_ActionBoost->OnClick, [] { ModalManager::Instance()->ShowBoosterModal(); });
-    m_subscriptions.Add(m_ActionChest->OnClick, [] { ModalManager::Instance()->ShowShopModal(ShopTab::LoginReward); });
-    m_subscriptions.Add(m_ActionShop->OnClick, [] { ModalManager::Instance()->ShowShopModal(ShopTab::Bundle); });
+    m_subscriptions.Add(m_ActionChest->OnClick, [] { ModalManager::ShowShop(ShopTab::LoginReward); });
+    m_subscriptions.Add(m_ActionShop->OnClick, [] { ModalManager::ShowShop(ShopTab::Bundle); });
     m_subscriptions.Add(m_ActionModeSwitch->OnClick, {this, &ActionPanel::OnModeSwitchClick});
     UpdateTimeSkip();
     UpdateEventSwitch();
@@ -78,7 +64,11 @@ void ActionPanel::OnEnable() {
 
 void ActionPanel::OnDisable() {
     m_subscriptions.Clear();
-    m_agents.reset();
+    m_BoostAgent.reset();
+    m_SmallTimeSkipAgent.reset();
+    m_ShopAgent.reset();
+    m_BundleAgent.reset();
+    m_LoginRewardAgent.reset();
 }
 
 void ActionPanel::OnFrame() {
@@ -95,7 +85,7 @@ void ActionPanel::OnReset() {
 }
 
 void ActionPanel::UpdateTimeSkip() {
-    if (m_agents) m_ActionTimeSkip->GetObject().SetActive(m_agents->SmallTimeSkip.IsAvailable());
+    if (m_SmallTimeSkipAgent) m_ActionTimeSkip->GetObject().SetActive(m_SmallTimeSkipAgent->IsAvailable());
 }
 
 void ActionPanel::UpdateEventSwitch() {
@@ -133,7 +123,7 @@ void ActionPanel::UpdateEventDate() {
 }
 
 void ActionPanel::UpdateBoost() {
-    const BoostAgent& boost = m_agents->Boost;
+    const BoostAgent& boost = *m_BoostAgent;
     if (!boost.IsInitialized()) return;
     m_ActionBoost->GetObject().SetActive(boost.IsUnlocked());
     if (!boost.IsUnlocked()) return;
@@ -141,14 +131,15 @@ void ActionPanel::UpdateBoost() {
     const int lastIcon = static_cast<int>(m_ActionBoostIcons.size()) - 1;
     m_ActionBoost->SetIcon(m_ActionBoostIcons.at(std::clamp(boost.Multiplier() - 1, 0, lastIcon)));
     const bool isActive = boost.IsActive();
-    if (std::exchange(m_boostLastActive, isActive) != isActive)
+    if (std::exchange(boostLastActive, isActive) != isActive) {
         m_ActionBoost->SetText(isActive ? m_ActionBoostValueText : m_ActionBoostText);
+    }
     if (isActive) m_ActionBoost->SetValue("value", Core::GetDifferenceAsString(boost.BoostsTime()));
 }
 
 void ActionPanel::UpdateChest() {
-    const ShopAgent& shop = m_agents->Shop;
-    LoginRewardAgent& chests = m_agents->LoginReward;
+    const ShopAgent& shop = *m_ShopAgent;
+    LoginRewardAgent& chests = *m_LoginRewardAgent;
     if (!shop.IsInitialized() || !chests.IsInitialized()) return;
     // Nothing tells the agent when a cooldown has run out.
     if (chests.CurrentLootboxType() != LoginRewardAgent::GetActiveLoginBonus()) chests.Update(true);
@@ -157,12 +148,12 @@ void ActionPanel::UpdateChest() {
 }
 
 void ActionPanel::UpdateShop() {
-    const ShopAgent& shop = m_agents->Shop;
+    const ShopAgent& shop = *m_ShopAgent;
     if (!shop.IsInitialized()) return;
     m_ActionShop->GetObject().SetActive(shop.IsUnlocked());
     if (!shop.IsUnlocked()) return;
 
-    const BundleAgent& bundles = m_agents->Bundle;
+    const BundleAgent& bundles = *m_BundleAgent;
     const bool hasOffer = bundles.CurrentBundle() != nullptr;
     const Engine::LocalizedText& label = hasOffer ? m_ActionShopValueText : m_ActionShopText;
     if (m_ActionShop->Text() != label) m_ActionShop->SetText(label);
@@ -177,11 +168,10 @@ void ActionPanel::UpdateDNA() {
 
 void ActionPanel::OnTimeSkipClick() {
     const auto use = [this] {
-        if (m_agents) m_agents->SmallTimeSkip.Use();
+        if (m_SmallTimeSkipAgent) m_SmallTimeSkipAgent->Use();
         UpdateTimeSkip();
     };
-    ModalManager::Instance()->ShowTimeSkipModal(Core::TimeSkipLength::M15, m_agents->SmallTimeSkip.IsFree(),
-                                                {this, use});
+    ModalManager::Instance()->ShowTimeSkipModal(Core::TimeSkipLength::M15, m_SmallTimeSkipAgent->IsFree(), {this, use});
 }
 
 void ActionPanel::OnModeSwitchClick() {

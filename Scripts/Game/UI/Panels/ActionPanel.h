@@ -1,12 +1,16 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Localization/LocalizedText.h"
 #include "Engine/Render/Sprite.h"
+#include "Scripts/Game/Agents/BoostAgent.h"
+#include "Scripts/Game/Agents/BundleAgent.h"
+#include "Scripts/Game/Agents/LoginRewardAgent.h"
+#include "Scripts/Game/Agents/ShopAgent.h"
+#include "Scripts/Game/Agents/SmallTimeSkipAgent.h"
 #include "Scripts/ORM/Framework.h"
 #include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
 
@@ -19,13 +23,7 @@ class ActionPanel final : public SuperBehaviour {
 public:
     static void Describe(Engine::Fields<ActionPanel>& fields);
 
-    ActionPanel();
-    ~ActionPanel() override;
-
 private:
-    /// They live only while the panel is enabled.
-    struct Agents;
-
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
@@ -45,8 +43,13 @@ private:
 
     std::string m_lastEventDateText;
     /// What the boost button's label was chosen for; empty before there is one.
-    std::optional<bool> m_boostLastActive;
-    std::unique_ptr<Agents> m_agents;
+    std::optional<bool> boostLastActive;
+    /// The agents live only while the panel is enabled.
+    std::optional<BoostAgent> m_BoostAgent;
+    std::optional<SmallTimeSkipAgent> m_SmallTimeSkipAgent;
+    std::optional<ShopAgent> m_ShopAgent;
+    std::optional<BundleAgent> m_BundleAgent;
+    std::optional<LoginRewardAgent> m_LoginRewardAgent;
     ORM::Subscriptions m_subscriptions;
 
     Engine::Ref<ActionControl> m_ActionTimeSkip;

@@ -9,7 +9,9 @@ namespace Velmora::Games::Tidelorn::Game::UI {
 ENGINE_BEHAVIOUR(ParticlePanel);
 
 void ParticlePanel::Describe(Engine::Fields<ParticlePanel>& fields) {
+    fields.Add("m_ParticleAttractor", &ParticlePanel::m_ParticleAttractor);
     fields.Add("m_ParticleSystem", &ParticlePanel::m_ParticleSystem);
+    fields.Add("m_AttractorTarget", &ParticlePanel::m_AttractorTarget);
 }
 
 void ParticlePanel::OnEnable() { CreatureModel::OnEat.Subscribe({this, &ParticlePanel::OnEat}); }

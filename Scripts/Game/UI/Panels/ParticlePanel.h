@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/UI/ParticleAttractor.h"
 #include "Scripts/Game/Args/EatArgs.h"
 #include "Scripts/Game/Effects/FoodParticle.h"
 
@@ -15,7 +16,9 @@ private:
     void OnDisable() override;
     void OnEat(const EatArgs& bite);
 
+    Engine::Ref<Engine::ParticleAttractor> m_ParticleAttractor;
     Engine::Ref<FoodParticle> m_ParticleSystem;
+    Engine::Ref<Engine::Transform> m_AttractorTarget;
 };
 
 } // namespace Velmora::Games::Tidelorn::Game::UI
