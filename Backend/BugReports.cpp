@@ -1,12 +1,13 @@
 #include "Backend/BugReports.h"
 
-#include "Backend/Message.h"
-#include "Backend/Secrets.h"
-#include "Support/Files.h"
+#include <set>
 
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
-#include <set>
+
+#include "Backend/Message.h"
+#include "Backend/Secrets.h"
+#include "Support/Files.h"
 
 namespace Backend {
 namespace {
@@ -28,8 +29,9 @@ const std::string& FormPart(const std::map<std::string, std::string>& form, cons
 
 void RemoveOldest(const fs::path& folder) {
     std::set<fs::path> reports;
-    for (const fs::path& file : fs::directory_iterator(folder))
+    for (const fs::path& file : fs::directory_iterator(folder)) {
         if (file.extension() == ".json") reports.insert(file);
+    }
     while (reports.size() > MAX_REPORTS) {
         fs::path oldest = reports.extract(reports.begin()).value();
         fs::remove(oldest);
@@ -42,8 +44,9 @@ void RemoveOldest(const fs::path& folder) {
 void StoreBugReport(const fs::path& folder, const std::map<std::string, std::string>& form,
                     std::chrono::sys_seconds receivedAt) {
     nlohmann::ordered_json report;
-    for (const char* name : {"email", "type", "title", "message", "stacktrace"})
+    for (const char* name : {"email", "type", "title", "message", "stacktrace"}) {
         report[name] = FormPart(form, name, MAX_TEXT_BYTES);
+    }
     const std::string& screenshot = FormPart(form, "screenshot", MAX_SCREENSHOT_BYTES);
     if (!screenshot.starts_with(PNG_SIGNATURE)) throw Refusal(Status::BadRequest, "The screenshot is not a PNG.");
 

@@ -45,8 +45,9 @@ constexpr std::string_view LAYOUT = R"html(<!doctype html>
 
 std::optional<std::string> FindPage(const std::vector<std::string>& path) {
     const std::string section = path.empty() ? "" : path.front();
-    for (const Page& page : PAGES)
+    for (const Page& page : PAGES) {
         if (page.Section == section) return fmt::format(LAYOUT, page.Language, page.Title, page.Text);
+    }
     return std::nullopt;
 }
 

@@ -1,19 +1,21 @@
 #include "Backend/Secrets.h"
 
+#include <array>
+#include <stdexcept>
+#include <vector>
+
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
-#include <array>
-#include <stdexcept>
-#include <vector>
 
 namespace Backend::Secrets {
 
 std::string Draw(std::size_t bytes) {
     std::vector<unsigned char> secret(bytes);
-    if (RAND_bytes(secret.data(), static_cast<int>(bytes)) != 1)
+    if (RAND_bytes(secret.data(), static_cast<int>(bytes)) != 1) {
         throw std::runtime_error("The system has no random numbers to give.");
+    }
     return fmt::format("{:02x}", fmt::join(secret, ""));
 }
 

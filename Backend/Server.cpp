@@ -1,11 +1,12 @@
 #include "Backend/Server.h"
 
-#include "Support/Url.h"
+#include <ranges>
 
 #include <fmt/format.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <ranges>
+
+#include "Support/Url.h"
 
 namespace Backend {
 namespace {
@@ -40,8 +41,9 @@ Request Unwrap(const httplib::Request& http) {
     request.Path = SplitPath(http.target);
     request.Body = http.body;
     constexpr std::string_view scheme = "Bearer ";
-    if (const std::string credentials = http.get_header_value("Authorization"); credentials.starts_with(scheme))
+    if (const std::string credentials = http.get_header_value("Authorization"); credentials.starts_with(scheme)) {
         request.BearerToken = credentials.substr(scheme.size());
+    }
     for (const auto& [name, part] : http.files) request.Form.emplace(name, part.content);
     return request;
 }
@@ -86,10 +88,11 @@ Server::Server(const Options& options) : m_service(options), m_http(std::make_un
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
 
-    if (options.Port == 0)
+    if (options.Port == 0) {
         m_port = m_http->bind_to_any_port(HOST);
-    else if (m_http->bind_to_port(HOST, options.Port))
+    } else if (m_http->bind_to_port(HOST, options.Port)) {
         m_port = options.Port;
+    }
     if (m_port <= 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", HOST, options.Port));
 
     m_listener = std::thread([this] { m_http->listen_after_bind(); });

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Backend/Options.h"
-#include "Backend/Service.h"
-
 #include <memory>
 #include <string>
 #include <thread>
+
+#include "Backend/Options.h"
+#include "Backend/Service.h"
 
 namespace httplib {
 class Server;

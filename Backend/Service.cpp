@@ -1,11 +1,11 @@
 #include "Backend/Service.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Backend/BugReports.h"
 #include "Backend/Pages.h"
 #include "Backend/Secrets.h"
 #include "Support/Files.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Backend {
 namespace {
@@ -24,10 +24,11 @@ std::optional<std::vector<std::string>> Match(std::string_view pattern, const st
     std::vector<std::string> arguments;
     for (const std::string& segment : path) {
         const std::string_view expected = pattern.substr(0, pattern.find('/'));
-        if (expected == "*")
+        if (expected == "*") {
             arguments.push_back(segment);
-        else if (expected != segment || pattern.empty())
+        } else if (expected != segment || pattern.empty()) {
             return std::nullopt;
+        }
         pattern.remove_prefix(std::min(pattern.size(), expected.size() + 1));
     }
     if (!pattern.empty()) return std::nullopt;
@@ -46,8 +47,9 @@ json ParseBody(const Request& request) {
 
 const json& Member(const json& object, const std::string& name, json::value_t type) {
     const auto member = object.find(name);
-    if (member == object.end() || member->type() != type)
+    if (member == object.end() || member->type() != type) {
         throw Refusal(Status::BadRequest, "\"" + name + "\" is missing or of the wrong type.");
+    }
     return *member;
 }
 
@@ -56,8 +58,9 @@ std::string Text(const json& object, const std::string& name) { return Member(ob
 /// Each kind of secret has a name space of its own, so that one can never pass for another.
 std::string Identity(const json& body, const std::string& kind) {
     const std::string secret = Text(body, kind);
-    if (secret.size() < MIN_SECRET_LENGTH || secret.size() > MAX_SECRET_LENGTH)
+    if (secret.size() < MIN_SECRET_LENGTH || secret.size() > MAX_SECRET_LENGTH) {
         throw Refusal(Status::Unauthorized, "\"" + kind + "\" is not valid.");
+    }
     return kind + ":" + secret;
 }
 
@@ -127,8 +130,9 @@ Reply Service::LoadItems(const Request& request, const Arguments& projectAndPlay
     const json body = ParseBody(request);
     const json& keys = Member(body, "keys", json::value_t::array);
     json items = json::object();
-    for (const auto& [key, value] : stored)
+    for (const auto& [key, value] : stored) {
         if (std::find(keys.begin(), keys.end(), key) != keys.end()) items[key] = value;
+    }
     return Answer({{"items", items}});
 }
 
@@ -138,8 +142,9 @@ Reply Service::SaveItems(const Request& request, const Arguments& projectAndPlay
     Store::Items items;
     for (const json& item : Member(body, "data", json::value_t::array)) {
         const std::string key = Text(item, "key");
-        if (key.empty() || key.size() > MAX_KEY_LENGTH)
+        if (key.empty() || key.size() > MAX_KEY_LENGTH) {
             throw Refusal(Status::BadRequest, "A key is empty or too long.");
+        }
         items[key] = Text(item, "value");
         if (items[key].size() > MAX_VALUE_BYTES) throw Refusal(Status::TooLarge, "A value is too large.");
     }
@@ -158,8 +163,9 @@ Reply Service::DeleteItems(const Request& request, const Arguments& projectAndPl
 }
 
 Reply Service::RedeemCode(const Request& request, const Arguments& codeAndPlayer) {
-    if (m_options.ServiceToken.empty() || !Secrets::Match(request.BearerToken, m_options.ServiceToken))
+    if (m_options.ServiceToken.empty() || !Secrets::Match(request.BearerToken, m_options.ServiceToken)) {
         throw Refusal(Status::Unauthorized, "The service token is not valid.");
+    }
     const std::string& code = codeAndPlayer[0];
     const std::string& playerId = codeAndPlayer[1];
     if (!m_store.HasPlayer(playerId)) throw Refusal(Status::NotFound, "There is no such player.");

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <mutex>
+
 #include "Backend/Message.h"
 #include "Backend/Options.h"
 #include "Backend/Store.h"
-
-#include <mutex>
 
 namespace Backend {
 

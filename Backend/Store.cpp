@@ -25,8 +25,9 @@ std::int64_t Seconds(Store::Time time) { return time.time_since_epoch().count();
 Store::Store(const std::filesystem::path& file) : m_database(file, SCHEMA) {}
 
 std::string Store::PlayerOf(const std::string& secret) {
-    if (auto known = Find("SELECT player FROM identities WHERE secret_hash = ?", {Secrets::Hash(secret)}))
+    if (auto known = Find("SELECT player FROM identities WHERE secret_hash = ?", {Secrets::Hash(secret)})) {
         return *known;
+    }
     std::string playerId = Secrets::Draw(PLAYER_ID_BYTES);
     Link(secret, playerId);
     return playerId;
@@ -77,15 +78,17 @@ std::optional<std::string> Store::Authenticate(const std::string& accessToken, T
 
 Store::Items Store::LoadItems(const std::string& playerId) {
     Items items;
-    for (const auto& row : m_database.Run("SELECT key, value FROM items WHERE player = ?", {playerId}))
+    for (const auto& row : m_database.Run("SELECT key, value FROM items WHERE player = ?", {playerId})) {
         items.emplace(std::get<std::string>(row[0]), std::get<std::string>(row[1]));
+    }
     return items;
 }
 
 void Store::SaveItems(const std::string& playerId, const Items& items) {
     m_database.Transact([&] {
-        for (const auto& [key, value] : items)
+        for (const auto& [key, value] : items) {
             m_database.Run("INSERT OR REPLACE INTO items VALUES(?, ?, ?)", {playerId, key, value});
+        }
     });
 }
 

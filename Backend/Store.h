@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Support/Database.h"
-
 #include <chrono>
 #include <map>
 #include <optional>
 #include <string>
+
+#include "Support/Database.h"
 
 namespace Backend {
 

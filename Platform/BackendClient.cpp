@@ -1,5 +1,7 @@
 #include "Platform/BackendClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Async/Waits.h"
 #include "Engine/Core/Exception.h"
 #include "Engine/Net/Http.h"
@@ -7,8 +9,6 @@
 #include "Engine/Time/Clock.h"
 #include "Platform/SecretFile.h"
 #include "Support/Url.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Platform {
 namespace {
@@ -33,8 +33,9 @@ json ParseAnswer(const std::string& body) {
 
 Task<> BackendClient::Initialize() {
     co_await NextFrame();
-    if (!Http::IsSecure(Configuration::Get("CLOUD_API_URL")))
+    if (!Http::IsSecure(Configuration::Get("CLOUD_API_URL"))) {
         throw Exception("The backend's address must be HTTPS, or on this machine.");
+    }
 }
 
 Task<> BackendClient::SignInAnonymously() {
@@ -48,8 +49,9 @@ Task<> BackendClient::SignInWithCode(std::string gameServicesCode) {
 Task<> BackendClient::RefreshIfDue() {
     // A clock that was put back no longer tells how old the token is.
     const DateTime now = Clock::UtcNow();
-    if (!m_refreshToken.empty() && (now < m_issuedAt || now >= m_refreshAt))
+    if (!m_refreshToken.empty() && (now < m_issuedAt || now >= m_refreshAt)) {
         co_await OpenSession("refresh", {{"refreshToken", m_refreshToken}});
+    }
 }
 
 Task<BackendClient::Items> BackendClient::LoadItems(std::vector<std::string> keys) {

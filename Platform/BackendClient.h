@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Engine/Async/Task.h"
-#include "Engine/Core/Owner.h"
-#include "Engine/Net/HttpMessage.h"
-#include "Engine/Time/DateTime.h"
-
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "Engine/Async/Task.h"
+#include "Engine/Core/Owner.h"
+#include "Engine/Net/HttpMessage.h"
+#include "Engine/Time/DateTime.h"
 
 namespace Platform {
 

@@ -1,9 +1,9 @@
 #include "Platform/Journal.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Time/Clock.h"
 #include "Support/Files.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Platform {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Engine/Async/SerialWorker.h"
-
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "Engine/Async/SerialWorker.h"
 
 namespace Platform {
 

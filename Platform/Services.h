@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Async/SerialWorker.h"
 #include "Platform/Adverts/IAdverts.h"
 #include "Platform/Analytics/IAnalytics.h"
@@ -8,8 +10,6 @@
 #include "Platform/Notifications/INotifications.h"
 #include "Platform/Review/IReview.h"
 #include "Support/DataFolder.h"
-
-#include <memory>
 
 namespace Backend {
 class Server;

@@ -1,10 +1,11 @@
 #include "Support/DataFolder.h"
 
-#include "Support/StorageError.h"
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <cstdlib>
+
+#include "Support/StorageError.h"
 
 namespace Support {
 namespace {
@@ -28,9 +29,10 @@ fs::path DataFolder::DefaultPath(std::string_view application) {
 
 DataFolder::DataFolder(const fs::path& path)
     : m_path(CreatePrivately(path)), m_lock(m_path / "lock", O_RDWR | O_CREAT) {
-    if (!m_lock.TryLock())
+    if (!m_lock.TryLock()) {
         throw StorageError(
             fmt::format("The data folder {} is in use by another process. Close that one first.", m_path.string()));
+    }
 }
 
 } // namespace Support

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Support/FileHandle.h"
-
 #include <filesystem>
 #include <string_view>
+
+#include "Support/FileHandle.h"
 
 namespace Support {
 

@@ -1,11 +1,11 @@
 #include "Support/Database.h"
 
-#include "Support/FileHandle.h"
-#include "Support/StorageError.h"
-
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+
+#include "Support/FileHandle.h"
+#include "Support/StorageError.h"
 
 namespace Support {
 namespace {
@@ -13,14 +13,16 @@ namespace {
 constexpr int BUSY_TIMEOUT_MILLISECONDS = 2000;
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
-    if (const auto* text = std::get_if<std::string>(&value))
+    if (const auto* text = std::get_if<std::string>(&value)) {
         return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
     return sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
 }
 
 Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
-    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER)
+    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
         return std::int64_t{sqlite3_column_int64(statement, column)};
+    }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
 }
@@ -61,8 +63,9 @@ std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_
     int result = SQLITE_OK;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         Row& row = rows.emplace_back();
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
             row.push_back(ReadColumn(statement, column));
+        }
     }
     Check(result);
     return rows;

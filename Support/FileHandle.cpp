@@ -1,13 +1,14 @@
 #include "Support/FileHandle.h"
 
-#include "Support/StorageError.h"
+#include <array>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
-#include <array>
-#include <cstdio>
+
+#include "Support/StorageError.h"
 
 namespace Support {
 
@@ -22,10 +23,11 @@ std::string FileHandle::ReadAll() {
     std::string contents;
     std::array<char, 16384> block;
     while (const ssize_t count = read(m_descriptor, block.data(), block.size())) {
-        if (count > 0)
+        if (count > 0) {
             contents.append(block.data(), static_cast<std::size_t>(count));
-        else if (errno != EINTR)
+        } else if (errno != EINTR) {
             Fail();
+        }
     }
     return contents;
 }
@@ -33,10 +35,11 @@ std::string FileHandle::ReadAll() {
 void FileHandle::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = write(m_descriptor, bytes.data(), bytes.size());
-        if (count >= 0)
+        if (count >= 0) {
             bytes.remove_prefix(static_cast<std::size_t>(count));
-        else if (errno != EINTR)
+        } else if (errno != EINTR) {
             Fail();
+        }
     }
 }
 

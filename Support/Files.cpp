@@ -1,8 +1,8 @@
 #include "Support/Files.h"
 
-#include "Support/FileHandle.h"
-
 #include <fcntl.h>
+
+#include "Support/FileHandle.h"
 
 namespace Support::Files {
 

@@ -1,7 +1,8 @@
 #include "Support/Url.h"
 
-#include <fmt/format.h>
 #include <charconv>
+
+#include <fmt/format.h>
 
 namespace Support {
 namespace {
@@ -16,10 +17,11 @@ bool IsUnreserved(char c) {
 std::string PercentEncode(std::string_view text) {
     std::string encoded;
     for (const char c : text) {
-        if (IsUnreserved(c))
+        if (IsUnreserved(c)) {
             encoded += c;
-        else
+        } else {
             encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
     }
     return encoded;
 }
@@ -33,8 +35,9 @@ std::optional<std::string> PercentDecode(std::string_view text) {
         }
         const std::string_view digits = text.substr(i + 1, 2);
         unsigned char byte = 0;
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr - digits.data() != 2)
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr - digits.data() != 2) {
             return std::nullopt;
+        }
         decoded += static_cast<char>(byte);
         i += 2;
     }

@@ -1,11 +1,11 @@
-#include "Backend/Server.h"
-#include "Support/DataFolder.h"
-
 #include <charconv>
 #include <csignal>
 #include <iostream>
 #include <optional>
 #include <span>
+
+#include "Backend/Server.h"
+#include "Support/DataFolder.h"
 
 namespace {
 
@@ -26,12 +26,13 @@ std::optional<Backend::Options> ParseOptions(std::span<char*> arguments) {
     Backend::Options options;
     for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
         const std::string_view name = arguments[0];
-        if (name == "--data-dir")
+        if (name == "--data-dir") {
             options.Folder = arguments[1];
-        else if (const auto port = ParsePort(arguments[1]); port && name == "--port")
+        } else if (const auto port = ParsePort(arguments[1]); port && name == "--port") {
             options.Port = *port;
-        else
+        } else {
             return std::nullopt;
+        }
     }
     if (!arguments.empty() || options.Folder.empty()) return std::nullopt;
     if (const char* token = std::getenv("TIDELORN_SERVICE_TOKEN")) options.ServiceToken = token;
@@ -49,7 +50,7 @@ void Serve(const Backend::Options& options) {
 
     const Support::DataFolder folder(options.Folder);
     const Backend::Server server(options);
-    std::cout << server.Address() << std::endl;
+    std::cout << server.Address() << '\n' << std::flush;
 
     int received = 0;
     sigwait(&stopSignals, &received);

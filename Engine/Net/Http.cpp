@@ -1,14 +1,15 @@
 #include "Engine/Net/Http.h"
 
-#include "Engine/Async/ThreadPool.h"
+#include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <algorithm>
-#include <atomic>
-#include <memory>
+
+#include "Engine/Async/ThreadPool.h"
 
 namespace Engine::Http {
 namespace {
@@ -24,8 +25,9 @@ using Handle = std::unique_ptr<T, void (*)(T*)>;
 std::string UrlPart(const std::string& url, CURLUPart part) {
     const Handle<CURLU> parsed(curl_url(), curl_url_cleanup);
     char* text = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
         curl_url_get(parsed.get(), part, &text, 0);
+    }
     const Handle<void> owner(text, curl_free);
     return text ? text : "";
 }
@@ -48,10 +50,11 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         if (IsLoopback(request.Url)) Set(CURLOPT_NOPROXY, "*");
 
-        if (!request.Form.empty())
+        if (!request.Form.empty()) {
             AttachForm(request.Form);
-        else if (request.Method == "POST")
+        } else if (request.Method == "POST") {
             Set(CURLOPT_POSTFIELDS, request.Json.c_str());
+        }
         if (!request.Json.empty()) AddHeader("Content-Type: application/json");
         if (!request.BearerToken.empty()) AddHeader("Authorization: Bearer " + request.BearerToken);
         // Otherwise a large body first waits for a go-ahead.
@@ -66,8 +69,9 @@ public:
     }
 
     HttpResponse Run() {
-        if (const CURLcode result = curl_easy_perform(m_curl.get()); result != CURLE_OK)
+        if (const CURLcode result = curl_easy_perform(m_curl.get()); result != CURLE_OK) {
             return {.TransportError = curl_easy_strerror(result)};
+        }
         long status = 0;
         curl_easy_getinfo(m_curl.get(), CURLINFO_RESPONSE_CODE, &status);
         return {.Status = static_cast<int>(status), .Body = std::move(m_body)};
@@ -131,8 +135,9 @@ bool IsReachable(const std::string& url) {
     ifaddrs* first = nullptr;
     if (IsLoopback(url) || getifaddrs(&first) != 0) return true;
     const Handle<ifaddrs> owner(first, freeifaddrs);
-    for (const ifaddrs* link = first; link; link = link->ifa_next)
+    for (const ifaddrs* link = first; link; link = link->ifa_next) {
         if ((link->ifa_flags & IFF_RUNNING) && !(link->ifa_flags & IFF_LOOPBACK)) return true;
+    }
     return false;
 }
 

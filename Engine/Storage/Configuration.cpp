@@ -1,11 +1,12 @@
 #include "Engine/Storage/Configuration.h"
 
-#include "Engine/Assets/Assets.h"
-#include "Engine/Core/Exception.h"
-
 #include <cstdlib>
 #include <map>
+
 #include <nlohmann/json.hpp>
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Core/Exception.h"
 
 namespace Engine::Configuration {
 namespace {

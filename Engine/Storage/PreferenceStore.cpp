@@ -1,9 +1,9 @@
 #include "Engine/Storage/PreferenceStore.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Storage/PreferenceWriter.h"
 #include "Engine/Time/Clock.h"
-
-#include <fmt/format.h>
 
 namespace Engine {
 namespace {
@@ -39,8 +39,9 @@ PreferenceStore::~PreferenceStore() = default;
 void PreferenceStore::Open(const fs::path& file) {
     Close();
     Database database(file, SCHEMA);
-    for (Database::Row& row : database.Run("SELECT CAST(key AS TEXT), value FROM preferences"))
+    for (Database::Row& row : database.Run("SELECT CAST(key AS TEXT), value FROM preferences")) {
         m_values.emplace(std::get<std::string>(row[0]), std::move(row[1]));
+    }
     m_file = file;
     m_writer = std::make_unique<PreferenceWriter>(std::move(database));
 }
@@ -64,12 +65,13 @@ std::optional<std::int64_t> PreferenceStore::GetInt(std::string_view key) const 
 
 void PreferenceStore::Set(std::string_view key, Database::Value value) {
     const auto entry = m_values.find(key);
-    if (entry == m_values.end())
+    if (entry == m_values.end()) {
         m_values.emplace(key, std::move(value));
-    else if (entry->second != value)
+    } else if (entry->second != value) {
         entry->second = std::move(value);
-    else
+    } else {
         return;
+    }
     m_changedKeys.emplace(key);
 }
 

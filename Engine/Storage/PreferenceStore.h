@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Support/Database.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -10,6 +8,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "Support/Database.h"
 
 namespace Engine {
 

@@ -16,10 +16,11 @@ void PreferenceWriter::Write(Changes changes) {
 void PreferenceWriter::Commit(Support::Database& database, const Changes& changes) {
     database.Transact([&] {
         for (const auto& [key, value] : changes) {
-            if (value)
+            if (value) {
                 database.Run("INSERT OR REPLACE INTO preferences VALUES(?, ?)", {key, *value});
-            else
+            } else {
                 database.Run("DELETE FROM preferences WHERE key = ?", {key});
+            }
         }
     });
 }
@@ -30,8 +31,9 @@ void PreferenceWriter::CommitUnwritten() {
         m_unwritten.clear();
         if (m_isBehind.exchange(false)) Log::Info("[Preferences] Saving works again.");
     } catch (const Support::StorageError& error) {
-        if (!m_isBehind.exchange(true))
+        if (!m_isBehind.exchange(true)) {
             Log::Error("[Preferences] {} The changes are kept and will be tried again.", error.what());
+        }
     }
 }
 

@@ -32,10 +32,11 @@ Task<> HouseAdverts::Play() {
     m_isLoaded = m_isShowing = false;
 
     if (isWatched) OnRewarded.Invoke({.Network = NAME, .AdUnit = "rewarded_video"});
-    if (canShow)
+    if (canShow) {
         OnClosed.Invoke();
-    else
+    } else {
         OnShowFailed.Invoke("The video could not be played");
+    }
 }
 
 Task<bool> HouseAdverts::RunCard() {

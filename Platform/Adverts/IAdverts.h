@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Core/Event.h"
-
 #include <optional>
 #include <string>
+
+#include "Engine/Core/Event.h"
 
 namespace Platform {
 

@@ -1,10 +1,10 @@
 #include "Platform/GameServices/AchievementsCard.h"
 
+#include <cctype>
+
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextElement.h"
-
-#include <cctype>
 
 namespace Platform {
 

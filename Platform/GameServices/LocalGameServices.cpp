@@ -1,5 +1,7 @@
 #include "Platform/GameServices/LocalGameServices.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Backend/Secrets.h"
 #include "Engine/Async/Waits.h"
 #include "Engine/Core/Log.h"
@@ -9,8 +11,6 @@
 #include "Platform/SecretFile.h"
 #include "Support/Files.h"
 #include "Support/StorageError.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Platform {
 namespace {
@@ -57,8 +57,9 @@ std::string LocalGameServices::DisplayName() const {
 
 Task<SignInStatus> LocalGameServices::LogIn() {
     co_await NextFrame();
-    if (++m_loginCount <= ParseNumber<int>(Configuration::Get("GAME_SERVICES_FAILED_LOGINS")).value_or(0))
+    if (++m_loginCount <= ParseNumber<int>(Configuration::Get("GAME_SERVICES_FAILED_LOGINS")).value_or(0)) {
         co_return SignInStatus::InternalError;
+    }
     try {
         m_secret = ReadOrCreateSecret(m_folder / "account");
         ReadProgress();
@@ -73,8 +74,9 @@ void LocalGameServices::ReadProgress() {
     const auto stored =
         nlohmann::json::parse(Support::Files::Read(m_folder / PROGRESS_FILE).value_or(""), nullptr, false);
     if (!stored.is_object()) return;
-    for (const auto& [key, percent] : stored.items())
+    for (const auto& [key, percent] : stored.items()) {
         if (percent.is_number()) m_progress.emplace(key, std::clamp(percent.get<double>(), 0.0, 100.0));
+    }
 }
 
 std::vector<AchievementRecord> LocalGameServices::Records() const {

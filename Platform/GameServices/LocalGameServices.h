@@ -1,11 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
+
 #include "Engine/Async/SerialWorker.h"
 #include "Engine/Core/Owner.h"
 #include "Platform/GameServices/IGameServices.h"
-
-#include <filesystem>
-#include <map>
 
 namespace Platform {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Async/Task.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Time/DateTime.h"
-
-#include <string>
 
 namespace Platform {
 

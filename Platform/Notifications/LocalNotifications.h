@@ -1,10 +1,10 @@
 #pragma once
 
+#include <set>
+
 #include "Engine/Core/Owner.h"
 #include "Platform/Journal.h"
 #include "Platform/Notifications/INotifications.h"
-
-#include <set>
 
 namespace Platform {
 

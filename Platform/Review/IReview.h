@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Async/Task.h"
-
 #include <string>
+
+#include "Engine/Async/Task.h"
 
 namespace Platform {
 

@@ -1,8 +1,8 @@
 #include "Scripts/Core/Extensions/DateTimeExtensions.h"
 
-#include "Scripts/Core/Static/TLTime.h"
-
 #include <fmt/format.h>
+
+#include "Scripts/Core/Static/TLTime.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 namespace {

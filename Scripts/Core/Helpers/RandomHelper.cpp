@@ -1,9 +1,9 @@
 #include "Scripts/Core/Helpers/RandomHelper.h"
 
+#include <numeric>
+
 #include "Engine/Math/Saturate.h"
 #include "Engine/Time/Random.h"
-
-#include <numeric>
 
 namespace Velmora::Games::Tidelorn::Core {
 

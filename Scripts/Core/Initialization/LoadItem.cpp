@@ -1,9 +1,9 @@
 #include "Scripts/Core/Initialization/LoadItem.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Log.h"
 #include "Scripts/Core/Initialization/Loader.h"
-
-#include <algorithm>
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -20,7 +20,7 @@ void LoadItem::Complete(const std::string& key) {
 }
 
 std::string LoadItem::ToString() const {
-    const std::string count = fmt::format("{} ({}/{})", m_name, LoadProgress(), LoadTotal());
+    std::string count = fmt::format("{} ({}/{})", m_name, LoadProgress(), LoadTotal());
     if (!IsKeyed()) return count;
     std::vector<std::string> missing = m_loadKeys;
     std::erase_if(missing, [this](const std::string& key) { return !IsMissing(key); });

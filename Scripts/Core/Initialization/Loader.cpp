@@ -39,10 +39,11 @@ void Loader::Describe(Fields<Loader>& fields) {
 void Loader::UpdateProgress(const LoadItem& loadItem) {
     if (!m_isLoading) return;
     const auto known = std::ranges::find(m_loadItems, loadItem.Name(), &LoadItem::Name);
-    if (known != m_loadItems.end())
+    if (known != m_loadItems.end()) {
         *known = loadItem;
-    else
+    } else {
         m_loadItems.push_back(loadItem);
+    }
     UpdateProgress();
 }
 
@@ -110,8 +111,9 @@ void Loader::FadeOut() {
 
 void Loader::RemoveScreen() {
     m_canvasGroup->GetObject().SetActive(false);
-    for (const Ref<Object>& object : m_destroyables)
+    for (const Ref<Object>& object : m_destroyables) {
         if (object) object->Destroy();
+    }
 }
 
 } // namespace Velmora::Games::Tidelorn::Core

@@ -1,10 +1,10 @@
 #include "Scripts/Core/Sections/Boosts.h"
 
+#include <algorithm>
+
 #include "Engine/Math/Saturate.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/TLTime.h"
-
-#include <algorithm>
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -1,9 +1,9 @@
 #include "Scripts/Core/Sections/LoginBonus.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Exception.h"
 #include "Scripts/Core/Static/GameState.h"
-
-#include <algorithm>
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -1,11 +1,12 @@
 #include "Scripts/Core/Sections/Stats.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "Engine/Core/Strings.h"
 #include "Engine/Math/Saturate.h"
 #include "Scripts/Core/Static/GameState.h"
-
-#include <fmt/format.h>
-#include <algorithm>
 
 namespace Velmora::Games::Tidelorn::Core {
 

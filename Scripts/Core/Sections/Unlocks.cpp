@@ -88,12 +88,14 @@ void Unlocks::UnlockProgress() {
           &Unlocks::SetIsAchievementsUnlocked, &Unlocks::SetIsCreatureDexUnlocked, &Unlocks::SetIsLeaderboardUnlocked,
           &Unlocks::SetIsOverviewUnlocked, &Unlocks::SetIsPrestigeUnlocked, &Unlocks::SetIsBoostUnlocked,
           &Unlocks::SetIsSmallTimeskipUnlocked, &Unlocks::SetIsLoginbonusUnlocked, &Unlocks::SetIsShopUnlocked,
-          &Unlocks::SetIsEventUnlocked})
+          &Unlocks::SetIsEventUnlocked}) {
         (this->*setGate)(true);
+    }
     for (const auto setHint :
          {&Unlocks::SetShowIntroFirstTap, &Unlocks::SetShowIntroOpenContent, &Unlocks::SetShowIntroCreatureUpgrade,
-          &Unlocks::SetShowIntroCreatureEvolution, &Unlocks::SetShowIntroCreatureFood})
+          &Unlocks::SetShowIntroCreatureEvolution, &Unlocks::SetShowIntroCreatureFood}) {
         (this->*setHint)(false);
+    }
 }
 
 } // namespace Velmora::Games::Tidelorn::Core

@@ -103,10 +103,11 @@ void SendBatch(bool force) {
 
 /// Batches are cut between frames, so that none holds half of a purchase.
 void FinishFrame() {
-    if (std::exchange(State().isBatchForced, false))
+    if (std::exchange(State().isBatchForced, false)) {
         SendBatch(true);
-    else if (State().canSave)
+    } else if (State().canSave) {
         StageSilentChanges();
+    }
 }
 
 Task<> FinishAtFrameEnd() {
@@ -121,10 +122,11 @@ Task<> AutoSave() {
 }
 
 void ChooseSaveService(bool useCloud) {
-    if (useCloud)
+    if (useCloud) {
         GameState::SetSaveService(std::make_shared<CloudSaveService>());
-    else
+    } else {
         GameState::SetSaveService(std::make_shared<PreferencesSaveService>());
+    }
 }
 
 void PostInit() {

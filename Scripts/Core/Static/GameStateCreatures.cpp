@@ -1,12 +1,12 @@
 #include "Scripts/Core/Static/GameStateCreatures.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Engine/Math/Saturate.h"
 #include "Scripts/Core/Definitions/CreatureDefinition.h"
 #include "Scripts/Core/Definitions/DefinitionStore.h"
 #include "Scripts/Core/Static/GameState.h"
-
-#include <algorithm>
-#include <array>
 
 namespace Velmora::Games::Tidelorn::Core {
 namespace {
@@ -125,8 +125,9 @@ void GameStateCreatures::Reset() {
 }
 
 void GameStateCreatures::ResetEvent() {
-    for (const EventName event : TIMED_EVENTS)
+    for (const EventName event : TIMED_EVENTS) {
         for (const auto& creature : GetActiveEventCreatures(event)) creature->Reset();
+    }
     UpdateAndSave();
 }
 

@@ -16,8 +16,9 @@ bool Read(std::string_view key) { return Engine::Preferences().GetInt(key) == 1;
 
 void LocalState::Init() {
     m_flags = {Read(PRIVACY_KEY), Read(APPLE_PRIVACY_KEY), Read(LOGIN_LOCAL_KEY)};
-    if (Engine::Preferences().HasKey(LOGIN_LOCAL_KEY))
+    if (Engine::Preferences().HasKey(LOGIN_LOCAL_KEY)) {
         Engine::Log::Info("LoginLocal: {}", m_flags->loginLocal ? "True" : "False");
+    }
     Save(true);
 }
 

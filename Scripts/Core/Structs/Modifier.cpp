@@ -1,10 +1,10 @@
 #include "Scripts/Core/Structs/Modifier.h"
 
-#include "Scripts/ORM/ModifierTypeExtensions.h"
+#include <cmath>
 
 #include <fmt/format.h>
 
-#include <cmath>
+#include "Scripts/ORM/ModifierTypeExtensions.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -107,8 +107,9 @@ std::string Modifier::ToUIPercentString() const {
     const ModifierValueType valueType = GetvalueType(m_Type);
     if (valueType == ModifierValueType::None) return "NaN";
     if (valueType == ModifierValueType::Bool) return m_BoolValue ? "100" : "0";
-    if (m_Type == ModifierType::RandomClickableRate)
+    if (m_Type == ModifierType::RandomClickableRate) {
         return m_FloatValue == 0 ? "0" : fmt::format("{:.3f}", 100 / m_FloatValue);
+    }
 
     const bool isFloat = valueType == ModifierValueType::Float;
     switch (GetOperator(m_Type)) {
@@ -127,8 +128,9 @@ std::string Modifier::ToUIPercentString() const {
 Engine::LocalizedText Modifier::ToFullString() const {
     Engine::LocalizedText label = GetString(m_Type);
     const ModifierValueType valueType = GetvalueType(m_Type);
-    if (valueType == ModifierValueType::Float || valueType == ModifierValueType::HugeNumber)
+    if (valueType == ModifierValueType::Float || valueType == ModifierValueType::HugeNumber) {
         label.SetVariable("value", NumberText() + std::string(GetSuffix(m_Type)));
+    }
     return label;
 }
 

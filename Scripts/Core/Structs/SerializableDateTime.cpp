@@ -1,8 +1,8 @@
 #include "Scripts/Core/Structs/SerializableDateTime.h"
 
-#include "Engine/Core/Exception.h"
-
 #include <fmt/format.h>
+
+#include "Engine/Core/Exception.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 namespace {
@@ -27,9 +27,11 @@ std::string SerializableDateTime::ToString(std::string_view format) const {
                                                            {"dd", time.Day()},    {"HH", time.Hour()},
                                                            {"mm", time.Minute()}, {"ss", time.Second()}};
     std::string text(format);
-    for (const auto& [pattern, value] : components)
-        for (std::size_t at = 0; (at = text.find(pattern, at)) != std::string::npos;)
+    for (const auto& [pattern, value] : components) {
+        for (std::size_t at = 0; (at = text.find(pattern, at)) != std::string::npos;) {
             text.replace(at, pattern.size(), fmt::format("{:0{}}", value, pattern.size()));
+        }
+    }
     return text;
 }
 

@@ -80,10 +80,11 @@ void APIManager::OnCreate() {
     ShowSignInCanvas(false);
     try {
         Log::Info("LoginLocal Init: {}", LocalState::LoginLocal() ? "True" : "False");
-        if (LocalState::LoginLocal())
+        if (LocalState::LoginLocal()) {
             m_apiService = std::make_unique<AndroidFallbackAPIService>();
-        else
+        } else {
             m_apiService = std::make_unique<GooglePlayAPIService>();
+        }
     } catch (const std::exception&) {
         ReportFailure("Error creating API Service");
     }
@@ -127,10 +128,11 @@ Task<> APIManager::Start() {
 }
 
 void APIManager::AskForConsent() {
-    if (LocalState::PrivacyAccepted())
+    if (LocalState::PrivacyAccepted()) {
         ConsentGiven();
-    else
+    } else {
         ModalManager::Instance()->ShowPrivacyModal();
+    }
 }
 
 void APIManager::CheckConsent() {
@@ -191,10 +193,11 @@ Task<> APIManager::OnAuthenticated() {
 void APIManager::OnAuthenticationFailed(AuthenticationState state) { ModalManager::ShowError(FailureText(state)); }
 
 void APIManager::OnAPIServiceRequestFallback() {
-    if (IsSimulated())
+    if (IsSimulated()) {
         InitFallbackAuthentication();
-    else
+    } else {
         ShowSignInCanvas(true);
+    }
 }
 
 void APIManager::OnLocalSignIn() {
@@ -216,15 +219,17 @@ void APIManager::RequestAchievementUpdate(const AchievementData& achievement, fl
     const auto queued =
         std::ranges::find(m_achievementUpdateRequested, achievement.Id(),
                           [](const AchievementProgress& progress) { return progress.Achievement.Id(); });
-    if (queued != m_achievementUpdateRequested.end())
+    if (queued != m_achievementUpdateRequested.end()) {
         queued->Percent = percent;
-    else
+    } else {
         m_achievementUpdateRequested.push_back({achievement, percent});
+    }
 }
 
 void APIManager::UpdateAchievements() {
-    for (const auto& [achievement, percent] : m_achievementUpdateRequested)
+    for (const auto& [achievement, percent] : m_achievementUpdateRequested) {
         if (percent != 0) Service().ReportAchievement(achievement, percent);
+    }
     m_achievementUpdateRequested.clear();
 }
 
@@ -232,8 +237,9 @@ void APIManager::OnReset() {
     if (!GameState::IsInitialized()) return;
     const Stats& stats = GameState::Stats();
     const bool isRegular = stats.TotalResets() > 2 && GameState::Activity().DaysPlayedTotal() > 2;
-    if (isRegular && !stats.ReviewRequested() && stats.ActionFeedbackClicks() <= 0)
+    if (isRegular && !stats.ReviewRequested() && stats.ActionFeedbackClicks() <= 0) {
         Delay(REVIEW_DELAY_SECONDS, {this, &APIManager::RequestRating}, TimeBase::Real);
+    }
 }
 
 Task<> APIManager::RequestRating() {
@@ -247,22 +253,25 @@ void APIManager::SaveOnPause(const PauseChangeArgs& pause) {
 
 Task<> APIManager::InitPush() {
     try {
-        if (co_await Service().IsPushNotificationEnabled() != GameState::Settings().IsPushEnabled())
+        if (co_await Service().IsPushNotificationEnabled() != GameState::Settings().IsPushEnabled()) {
             co_await AskForPushPermission();
+        }
         if (!GameState::Settings().IsPushEnabled()) co_return;
 
         for (const Push& push : PUSHES) co_await Service().CancelLocalNotification(push.Id);
-        for (const Push& push : PUSHES)
+        for (const Push& push : PUSHES) {
             co_await Service().ScheduleLocalNotification(push.Id, GetRandomNotificationMessage(push.Name), push.Group,
                                                          TLTime::Now() + push.Delay);
+        }
     } catch (const std::exception&) {
         ReportFailure("Error initializing Push Notifications");
     }
 }
 
 Task<> APIManager::OnUpdatedSettings() {
-    if (GameState::Settings().IsPushEnabled() && !co_await Service().IsPushNotificationEnabled())
+    if (GameState::Settings().IsPushEnabled() && !co_await Service().IsPushNotificationEnabled()) {
         co_await AskForPushPermission();
+    }
 }
 
 Task<> APIManager::AskForPushPermission() {

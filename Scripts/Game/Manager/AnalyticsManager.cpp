@@ -38,8 +38,9 @@ void StartTracking(Platform::TrackingConsent consent) {
     Analytics().StartAdRevenue();
     Send("af_login");
     if (!GameState::IsInitialized()) throw InvalidOperationError("The saved game has not been loaded yet.");
-    if (TLTime::Now() - GameState::Activity().StartTime() < NEW_PLAYER_TIME)
+    if (TLTime::Now() - GameState::Activity().StartTime() < NEW_PLAYER_TIME) {
         Send("af_complete_registration", {{"af_registration_method", APIManager::Instance()->APIName()}});
+    }
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Plugins/Zorl/Super/SuperBehaviour.h"
-
 #include <string_view>
+
+#include "Plugins/Zorl/Super/SuperBehaviour.h"
 
 namespace Engine {
 class TextElement;

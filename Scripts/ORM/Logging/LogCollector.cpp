@@ -1,9 +1,9 @@
 #include "Scripts/ORM/Logging/LogCollector.h"
 
+#include <ranges>
+
 #include "Engine/Text/Utf8.h"
 #include "Engine/Time/Clock.h"
-
-#include <ranges>
 
 namespace Velmora::Games::Tidelorn::ORM {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Engine/Core/Log.h"
-#include "Engine/Time/DateTime.h"
-#include "Plugins/Zorl/Super/SuperBehaviour.h"
-
 #include <deque>
 #include <string>
 #include <string_view>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Time/DateTime.h"
+#include "Plugins/Zorl/Super/SuperBehaviour.h"
 
 namespace Velmora::Games::Tidelorn::ORM {
 

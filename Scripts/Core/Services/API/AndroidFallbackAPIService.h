@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Scripts/Core/Services/API/GooglePlayAPIService.h"
-
 #include <optional>
+
+#include "Scripts/Core/Services/API/GooglePlayAPIService.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Scripts/Core/Services/API/AuthenticationState.h"
-
 #include <string>
+
+#include "Scripts/Core/Services/API/AuthenticationState.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 

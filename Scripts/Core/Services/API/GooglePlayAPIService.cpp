@@ -1,11 +1,11 @@
 #include "Scripts/Core/Services/API/GooglePlayAPIService.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/Log.h"
 #include "Platform/Services.h"
 #include "Scripts/Core/Definitions/AchievementDefinition.h"
-
-#include <algorithm>
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -61,15 +61,17 @@ Task<> GooglePlayAPIService::LoginGooglePlayGamesManual() {
 
 Task<> GooglePlayAPIService::SignInWithGooglePlayGamesAsync(std::string authCode) {
     if (co_await SignInToBackend(Platform::Services::Current().Backend.SignInWithCode(authCode),
-                                 AuthenticationState::InternalSignInPlatformError))
+                                 AuthenticationState::InternalSignInPlatformError)) {
         OnAuthenticated.Invoke(this, authCode);
+    }
 }
 
 Task<> GooglePlayAPIService::ReportAchievement(const AchievementData& achievement, float progress) {
     if (achievement.KeyPlaystore().empty()) co_return;
     CheckProgress(progress);
-    if (!co_await GameServices().ReportProgress(achievement.KeyPlaystore(), progress))
+    if (!co_await GameServices().ReportProgress(achievement.KeyPlaystore(), progress)) {
         throw Exception("Failed to report achievement to Google Play Games.");
+    }
 }
 
 Task<std::vector<Platform::AchievementRecord>> GooglePlayAPIService::LoadAchievements() {
@@ -80,10 +82,11 @@ Task<> GooglePlayAPIService::RequestRating() {
     Log::Info("Requesting rating from Google Play Games.");
     Platform::IReview& review = *Platform::Services::Current().Review;
     const auto flow = co_await review.RequestFlow();
-    if (!flow.Error.empty())
+    if (!flow.Error.empty()) {
         Log::Error("Failed to request review flow: {}", flow.Error);
-    else if (const std::string error = co_await review.LaunchFlow(flow.Ticket); !error.empty())
+    } else if (const std::string error = co_await review.LaunchFlow(flow.Ticket); !error.empty()) {
         Log::Error("Failed to launch review flow: {}", error);
+    }
 }
 
 Task<bool> GooglePlayAPIService::IsPushNotificationEnabled() {

@@ -1,9 +1,9 @@
 #include "Scripts/Core/Services/API/MockAPIService.h"
 
+#include <cstdlib>
+
 #include "Engine/Core/Log.h"
 #include "Platform/Services.h"
-
-#include <cstdlib>
 
 namespace Velmora::Games::Tidelorn::Core {
 

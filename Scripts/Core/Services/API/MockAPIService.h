@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Scripts/Core/Services/API/APIService.h"
-
 #include <optional>
+
+#include "Scripts/Core/Services/API/APIService.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 

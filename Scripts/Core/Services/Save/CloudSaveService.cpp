@@ -39,14 +39,17 @@ CloudSaveService::CloudSaveService() { Log::Info("[Save Service] Using Cloud Sav
 
 Task<SaveValues> CloudSaveService::LoadKeys(GameStateOption keys) {
     std::vector<std::string> names;
-    for (const GameStateOption key : GameStateOptionHelper::Values)
+    for (const GameStateOption key : GameStateOptionHelper::Values) {
         if (HasFlag(keys, key)) names.emplace_back(NameOf(key));
+    }
     const auto items = co_await Backend().LoadItems(std::move(names));
 
     SaveValues values;
-    for (const GameStateOption key : GameStateOptionHelper::Values)
-        if (const auto item = items.find(NameOf(key)); item != items.end() && HasFlag(keys, key))
+    for (const GameStateOption key : GameStateOptionHelper::Values) {
+        if (const auto item = items.find(NameOf(key)); item != items.end() && HasFlag(keys, key)) {
             values.emplace_back(key, item->second);
+        }
+    }
     co_return values;
 }
 
@@ -102,8 +105,9 @@ Task<HttpResponse> CloudSaveService::Post(std::string body) {
 
 std::string CloudSaveService::DictionaryToJson(const SaveValues& values) {
     std::vector<std::string> items;
-    for (const auto& [key, text] : values)
+    for (const auto& [key, text] : values) {
         items.push_back(fmt::format(R"({{ "key": "{}", "value": {} }})", NameOf(key), ToJson(text.value_or(""))));
+    }
     return fmt::format(R"({{ "data": [{}]}})", fmt::join(items, ","));
 }
 

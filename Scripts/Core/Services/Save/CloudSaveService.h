@@ -1,11 +1,11 @@
 #pragma once
 
+#include <chrono>
+
 #include "Engine/Core/Owner.h"
 #include "Engine/Net/HttpMessage.h"
 #include "Engine/Time/DateTime.h"
 #include "Scripts/Core/Services/Save/ISaveService.h"
-
-#include <chrono>
 
 namespace Velmora::Games::Tidelorn::Core {
 

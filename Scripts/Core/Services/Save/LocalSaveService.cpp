@@ -17,8 +17,9 @@ std::string LocalSaveService::LoadKeySync(GameStateOption key) {
 
 SaveValues LocalSaveService::LoadKeysSync(GameStateOption keys) {
     SaveValues values;
-    for (const GameStateOption key : GameStateOptionHelper::Values)
+    for (const GameStateOption key : GameStateOptionHelper::Values) {
         if (HasFlag(keys, key)) values.emplace_back(key, Engine::Preferences().GetString(StoredKey(key)));
+    }
     return values;
 }
 

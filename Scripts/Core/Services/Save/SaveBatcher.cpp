@@ -28,8 +28,9 @@ void SaveBatcher::Send(SaveValues values, bool force) {
 
 // Holds on to the batcher: its last batches must leave even if the game has moved on to another service.
 Engine::Task<> SaveBatcher::SendAll(std::shared_ptr<SaveBatcher> self) {
-    while (const std::optional<Batch> batch = std::exchange(self->m_next, std::nullopt))
+    while (const std::optional<Batch> batch = std::exchange(self->m_next, std::nullopt)) {
         if (!co_await self->TrySend(*batch)) self->Requeue(*batch);
+    }
 }
 
 Engine::Task<bool> SaveBatcher::TrySend(Batch batch) {
@@ -42,10 +43,11 @@ Engine::Task<bool> SaveBatcher::TrySend(Batch batch) {
 }
 
 void SaveBatcher::Requeue(const Batch& failed) {
-    if (m_next)
+    if (m_next) {
         FillIn(m_next->values, failed.values);
-    else
+    } else {
         for (const auto& [key, text] : failed.values) MarkPending(key);
+    }
 }
 
 } // namespace Velmora::Games::Tidelorn::Core

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Scripts/Core/Services/Save/ISaveService.h"
-
 #include <memory>
 #include <optional>
+
+#include "Scripts/Core/Services/Save/ISaveService.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 

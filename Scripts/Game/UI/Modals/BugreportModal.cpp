@@ -85,8 +85,9 @@ bool BugreportModal::IsValidEmail(std::string_view email) {
 
 void BugreportModal::OnCreate() {
     m_InputEmail->SetText(GameState::Settings().Email());
-    for (const auto& input : {m_InputEmail, m_InputTitle, m_InputMessage})
+    for (const auto& input : {m_InputEmail, m_InputTitle, m_InputMessage}) {
         input->OnValueChanged.Subscribe({this, &BugreportModal::Validate});
+    }
     m_CancelButton->OnClick.Subscribe({this, &BugreportModal::OnCancel});
     m_SendButton->OnClick.Subscribe({this, &BugreportModal::OnSend});
     Validate();

@@ -47,8 +47,9 @@ std::vector<Reward> ClaimAll(const std::vector<Reward>& rewards) {
         if (reward.Claim(ORM::GameMode::Default)) granted.push_back(reward);
         descriptions.push_back(reward.ToString());
     }
-    if (granted.size() < rewards.size())
+    if (granted.size() < rewards.size()) {
         Log::Error("Failed to claim rewards from code *** - {}", fmt::join(descriptions, ", "));
+    }
     return granted;
 }
 
@@ -111,10 +112,11 @@ void CodeRedeemModal::OnInputChanged(const std::string& value) {
 void CodeRedeemModal::RedeemCode() {
     if (!m_attempt.IsFinished() || m_failedAttempts >= MAX_FAILED_ATTEMPTS) return;
     const std::string& code = m_CodeInputField->Text();
-    if (Utf8::Length(code) < MIN_CODE_LENGTH)
+    if (Utf8::Length(code) < MIN_CODE_LENGTH) {
         ShowError();
-    else
+    } else {
         m_attempt = Attempt(this, code);
+    }
 }
 
 void CodeRedeemModal::ShowError() {

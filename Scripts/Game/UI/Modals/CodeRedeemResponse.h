@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Scripts/Core/Structs/Reward.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Scripts/Core/Structs/Reward.h"
 
 namespace Velmora::Games::Tidelorn::Game::UI {
 
