@@ -17,7 +17,7 @@ using Core::LootboxType;
 namespace {
 
 template <class T>
-const T& ByChest(LootboxType chest, const T& bronze, const T& silver, const T& gold) {
+T ByChest(LootboxType chest, const T& bronze, const T& silver, const T& gold) {
     if (chest == LootboxType::Gold) return gold;
     return chest == LootboxType::Silver ? silver : bronze;
 }
@@ -126,7 +126,7 @@ void ShopLoginRewardContent::Claim() {
 }
 
 void ShopLoginRewardContent::OnOpen(const LootEventArgs& opened) {
-    const auto& model = ByChest(opened.LootboxData.Type(), m_BronzeChestModel, m_SilverChestModel, m_GoldChestModel);
+    const auto model = ByChest(opened.LootboxData.Type(), m_BronzeChestModel, m_SilverChestModel, m_GoldChestModel);
     ModalManager::Instance()
         ->ShowRewardModal(opened.Rewards, model, false)
         .OnClose({this, &ShopLoginRewardContent::EndClaim});

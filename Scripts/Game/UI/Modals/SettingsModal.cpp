@@ -145,7 +145,7 @@ void SettingsModal::BindButtons() {
 }
 
 std::string SettingsModal::BuildFeedbackURL() {
-    const std::string page = Engine::Configuration::Get("SITE_URL") + "/feedback";
+    std::string page = Engine::Configuration::Get("SITE_URL") + "/feedback";
     try {
         const std::string report =
             DeviceReport::Describe(false) + "\nSTACKTRACE:\n" + ORM::LogCollector::GetLastErrors(REPORTED_ERROR_LENGTH);
