@@ -41,3 +41,19 @@ foreach(suite Saves Web)
   endforeach()
 endforeach()
 add_test(NAME Bot.ReachesTheFirstAscendOnPace COMMAND tidelorn-bot first-ascend)
+
+# A taste of each long run; Docs/Robustness.md has the whole ones.
+function(tidelorn_soak name script)
+  add_test(NAME "Soak.${name}" COMMAND "${CMAKE_COMMAND}" -E env "TIDELORN_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
+    "${Python3_EXECUTABLE}" -B "${CMAKE_SOURCE_DIR}/Tools/Soak/${script}" ${ARGN})
+endfunction()
+tidelorn_soak(Monkey monkey.py --seeds 5 --actions 400 --jobs 1)
+tidelorn_soak(Kills kills.py --kills 3 --jobs 1)
+# The sanitizers keep freed memory back.
+if(NOT TIDELORN_SANITIZERS)
+  tidelorn_soak(Day day.py --minutes 2 --rounds 6)
+endif()
+foreach(target sections text numbers redemption backend)
+  add_test(NAME "Fuzz.${target}" COMMAND "${CMAKE_SOURCE_DIR}/Tools/Fuzz/run" "${CMAKE_BINARY_DIR}" ${target}
+    -seed=1 -runs=1000)
+endforeach()

@@ -1,4 +1,4 @@
-"""Runs the built programs as real processes. TIDELORN_BIN names the folder that holds them."""
+"""Runs the built programs as real processes. TIDELORN_BIN names their folder, if not the release build's."""
 
 import contextlib
 import json
@@ -10,7 +10,7 @@ import unittest
 from datetime import datetime, timedelta
 from pathlib import Path
 
-BIN = Path(os.environ["TIDELORN_BIN"])
+BIN = Path(os.environ.get("TIDELORN_BIN", Path(__file__).parents[2] / "build/release/bin")).resolve()
 SAVES = Path(__file__).parent.parent / "Play" / "Saves"
 START = datetime(2026, 6, 1, 12)
 SERVICE_TOKEN = "a-service-token-for-the-tests"

@@ -89,10 +89,7 @@ void Commands::PressKey(Words& words) {
         {"Backspace", Backspace}, {"Delete", Delete}, {"Enter", Enter}, {"Escape", Escape}, {"Left", Left},
         {"Right", Right},         {"Home", Home},     {"End", End},     {"F1", F1},         {"G", G}};
     const Engine::Key key = Choose(KEYS, words.Next());
-    for (double times = words.IsEmpty() ? 1 : words.Number(); times > 0; --times) {
-        Engine::Input::Push(Engine::KeyInput{key, true});
-        m_player.Send(Engine::KeyInput{key, false});
-    }
+    for (double times = words.IsEmpty() ? 1 : words.Number(); times > 0; --times) m_player.Press(key);
 }
 
 void Commands::Away(Words& words) { m_player.Away(words.Number()); }
@@ -133,6 +130,7 @@ void Commands::Shot(Words& words) { m_reply["drawCalls"] = m_player.Shot(words.R
 
 void Commands::RunMonkey(Words& words) {
     for (double count = words.Number(); count > 0; --count) m_monkey.Act();
+    m_reply["seen"] = m_monkey.Seen();
 }
 
 void Commands::Census(Words&) {

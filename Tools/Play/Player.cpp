@@ -20,16 +20,16 @@ Player::Player(const Options& options) : m_services(options.DataFolder), m_appli
     if (options.IsDeveloper) m_tools.emplace();
 }
 
-void Player::Frame() {
+void Player::Frame(double seconds) {
     if (m_hasQuit) throw InvalidOperationError("the game has quit");
-    Runtime::Frame(FRAME_SECONDS);
+    Runtime::Frame(seconds);
     if (!BackgroundJob::WaitForAll(PATIENCE)) throw InvalidOperationError("background work does not end");
     if (Application::IsQuitting()) Quit();
 }
 
-void Player::Wait(double seconds) {
+void Player::Wait(double seconds, double frameSeconds) {
     if (seconds < 0) throw ArgumentError("time does not run backwards");
-    for (auto frames = std::llround(seconds / FRAME_SECONDS); frames > 0; --frames) Frame();
+    for (auto frames = std::llround(seconds / frameSeconds); frames > 0; --frames) Frame(frameSeconds);
 }
 
 void Player::Send(InputEvent event) {
@@ -51,6 +51,11 @@ void Player::Drag(Vec2 from, Vec2 to, double seconds) {
     Send(TouchInput{TouchPhase::Up, to});
 }
 
+void Player::Press(Key key) {
+    Input::Push(KeyInput{key, true});
+    Send(KeyInput{key, false});
+}
+
 void Player::Away(double seconds) {
     Runtime::SetPaused(true);
     Runtime::Settle(PATIENCE);
@@ -61,7 +66,7 @@ void Player::Away(double seconds) {
 }
 
 int Player::Shot(const std::filesystem::path& file) {
-    const int drawCalls = m_application.Draw();
+    const int drawCalls = Draw();
     Support::Files::Write(std::filesystem::absolute(file), m_application.ReadPixels().EncodePng());
     return drawCalls;
 }

@@ -21,11 +21,12 @@ public:
     ~Player() override { Quit(); }
 
     /// Throws once the game has quit.
-    void Frame();
-    void Wait(double seconds);
+    void Frame(double seconds = FRAME_SECONDS);
+    void Wait(double seconds, double frameSeconds = FRAME_SECONDS);
     void Tap(Engine::Vec2 point);
     void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds);
     void Send(Engine::InputEvent event);
+    void Press(Engine::Key key);
     void Away(double seconds);
     /// Both give the number of draw calls.
     int Draw() { return m_application.Draw(); }

@@ -1,0 +1,59 @@
+#include "Engine/Core/Strings.h"
+#include "Engine/Runtime.h"
+#include "Scripts/Core/Extensions/ResourceExtensions.h"
+#include "Scripts/Core/Services/Save/SaveCopies.h"
+#include "Scripts/Core/Static/GameState.h"
+#include "Scripts/Core/Static/GameStateCreatures.h"
+#include "Scripts/Core/Static/TLTime.h"
+#include "Tools/Fuzz/Targets.h"
+
+namespace Fuzz {
+namespace {
+
+using namespace Velmora::Games::Tidelorn::Core;
+
+SaveValues ToSaveValues(std::string_view input) {
+    SaveValues values;
+    for (const std::string_view line : Engine::Split(input, '\n')) {
+        const std::size_t blank = line.find(' ');
+        const auto key = Engine::EnumFromName<GameStateOption>(line.substr(0, blank));
+        if (key && blank != line.npos) values.emplace_back(*key, line.substr(blank + 1));
+    }
+    return values;
+}
+
+/// What the first frames of a game ask of it.
+void Use() {
+    GameStateCreatures::Update();
+    GameStateCreatures::ActiveCreature();
+    GameState::Stats().RedeemedCodes();
+    ResourceExtensions::ToStringSync(GameState::Resources().Energy());
+    try {
+        GameState::Boosts().Multiplier();
+        Engine::TotalSeconds(TLTime::Now() - GameState::Activity().LastOnline());
+    } catch (const Engine::OutOfRangeError&) {
+        // A time outside the calendar loads, and is refused where it is used.
+    }
+}
+
+} // namespace
+
+void Sections(std::string_view input) {
+    static const SaveValues NEW_GAME = (GameState::LoadFromJson({}), GameState::GetValues(GameStateOption::All));
+    GameState::LoadFromJson({});
+
+    const SaveCopies copies{.Service = ToSaveValues(input)};
+    try {
+        copies.Read([](const SaveValues& values) { GameState::LoadFromJson(values); });
+    } catch (const Engine::Exception&) {
+        return Require(GameState::GetValues(GameStateOption::All) == NEW_GAME, "a refused save changes nothing");
+    }
+    Use();
+
+    const SaveValues written = GameState::GetValues(GameStateOption::All);
+    GameState::LoadFromJson(written);
+    Require(GameState::GetValues(GameStateOption::All) == written, "what was written reads back the same");
+    Engine::Runtime::Frame(0);
+}
+
+} // namespace Fuzz

@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Kills a game at random moments of a spending spree, and checks that nothing is ever left half done.
+
+The spree is first played to its end, noting after each step a ledger of all that purchases and ascents move between
+the saved sections. It goes the same way every time, so whatever a kill leaves on the device, in the cloud and in the
+next game must be one of those ledgers: gems taken without the goods, or stardust given without the loss, is none.
+"""
+
+import collections
+import contextlib
+import json
+import random
+import shutil
+import sqlite3
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from common import parse_options, processors
+from programs import SAVES, Game, amount
+
+SECTIONS = ["Settings", "Resources", "Creatures", "Boosts", "Achievements", "Upgrade", "LoginBonus", "Bundle", "VIP",
+            "Activity", "Stats", "Unlocks", "Event"]
+ASCEND = ["tap /Dock/Prestige", "wait 2.5", "tap PrestigeManager.m_ResetButton", "wait 0.5"]
+CEREMONY = ["until enabled ClaimAscendModal.m_CloseButton", "wait 0.3", "tap ClaimAscendModal.m_CloseButton",
+            "until no dialog", "wait 1"]
+REWARD = ["until enabled RewardModal.m_ClaimButton", "wait 0.5", "tap RewardModal.m_ClaimButton", "wait 0.5"]
+# "away 0" sends what is pending to the cloud, which would otherwise wait for five minutes.
+SPREE = [
+    "start",
+    "tap ActionPanel.m_ActionBoost", "wait 0.5", "tap BoosterModal.m_BoostBuyButton", "away 0", "tap Modal.m_ModalClose", "wait 0.5",
+    "tap ActionPanel.m_ActionShop", "wait 1", "tap /Pack3/Buy", *REWARD, "tap /Pack2/Buy", "away 0", *REWARD,
+    "tap /Strip/TimeSkip", "wait 1", "tap /H8/Pay", "until enabled ClaimEnergyModal.m_ButtonSingleFree", "wait 0.5",
+    "tap ClaimEnergyModal.m_ButtonSingleFree", "until no dialog ClaimEnergyModal",
+    "tap /Strip/LoginReward", "wait 1", "tap ShopLoginRewardContent.m_ReadyButtonResource", "wait 0.5",
+    "tap RewardModal.m_OpenButton", *REWARD, "tap Modal.m_ModalClose", "wait 0.5",
+    *ASCEND, "tap AscendModal.m_AscendPaidButton", *CEREMONY,
+    "tap /AllEnergy/Buy", "away 0", "tap /Dock/Creature", "wait 2.5",
+    *ASCEND, "tap AscendModal.m_AscendButton", "wait 0.5", "tap ClaimAscendModal.m_ResetButton", *CEREMONY,
+]
+SIX_HOURS_AGO = 639158904000000000
+# The bronze and the silver chest have been opened, so that the gold one is on offer.
+CHESTS = {"LoginBonus": {f"m_LastOpened{chest}": {"m_Ticks": SIX_HOURS_AGO} for chest in ("Bronze", "Silver")}}
+
+
+def ledger(game):
+    resources, stats = game["Resources"], game["Stats"]
+    return json.dumps({
+        "gems": [resources["m_Currency"], stats["m_TotalCurrency"]],
+        "packs": [stats["m_TotalCurrencyBundles"], game["VIP"]["m_TotalXp"]],
+        "boosts": [stats["m_TotalPayedBoosts"], game["Boosts"]["m_BoosterEndTime"]],
+        # A skip that waits to be claimed is kept as an absence.
+        "skips": [stats["m_TotalTimeSkips"], game["Activity"]["m_LastOnline"]["m_Ticks"] in range(1, SIX_HOURS_AGO)],
+        "chests": [stats["m_TotalGoldChests"], game["LoginBonus"]["m_LastOpenedGold"]],
+        "stardust": [resources["m_Permacoin"], stats["m_TotalPermacoin"], game["Upgrade"]],
+        "ascents": [stats["m_TotalResets"], stats["m_TotalPayedResets"]],
+        "aquarium": [sum(creature["m_IsAlive"] for creature in game["Creatures"]["List"]),
+                     amount(resources["m_Energy"]) > 1e12, game["Unlocks"]["m_IsAutomationUnlocked"]],
+    })
+
+
+def ledger_of_game(game):
+    return ledger({section: game.state(section) for section in SECTIONS})
+
+
+def ledger_on_disk(file, table):
+    """A torn section fails to parse."""
+    with contextlib.closing(sqlite3.connect(file)) as database:
+        texts = dict(database.execute(f"SELECT key, value FROM {table}"))
+    return ledger({section: json.loads(texts[section]) for section in SECTIONS})
+
+
+@contextlib.contextmanager
+def launched(folder, after, *options):
+    game = Game(folder, after, options, {})
+    try:
+        yield game
+    finally:
+        game.end()
+
+
+class Spree:
+    def __init__(self, root):
+        self.root = root
+        self.planted = root / "planted"
+        with launched(self.planted, 0, "--save", SAVES / "Middle.json", "--save", json.dumps(CHESTS)) as game:
+            game.do("start")
+            game.quit()
+
+        self.ledgers = []
+        # The steps at which the ledger changes, and the launch.
+        self.turning_points = []
+        with launched(shutil.copytree(self.planted, root / "whole"), 2) as game:
+            for index, step in enumerate(SPREE):
+                game.do(step)
+                if (now := ledger_of_game(game)) not in self.ledgers:
+                    self.ledgers.append(now)
+                    self.turning_points.append(index)
+
+    def kill(self, folder, chance):
+        """Most kills fall within moments of a purchase, while it is on its way to the disk."""
+        index = chance.choice(self.turning_points if chance.random() < 0.75 else range(len(SPREE)))
+        with launched(folder, 2) as game:
+            print(*SPREE, sep="\n", file=game.stdin, flush=True)
+            for step in SPREE[:index]:
+                assert json.loads(game.stdout.readline())["ok"], step
+            time.sleep(10 ** chance.uniform(-3.5, -0.5) if index else chance.uniform(0, 1))
+
+    def survive(self, seed):
+        """Gives how far the device's copy, the cloud's and the next game have got."""
+        chance = random.Random(seed)
+        folder = shutil.copytree(self.planted, self.root / str(seed))
+        self.kill(folder, chance)
+        # Read from a copy, so that it is the game that has to recover the databases.
+        remains = shutil.copytree(folder, self.root / f"{seed}-remains")
+        found = {"device": ledger_on_disk(remains / "preferences.db", "preferences"),
+                 "cloud": ledger_on_disk(remains / "backend.db", "items")}
+        with launched(folder, 60) as game:
+            game.do("start")
+            found["next game"] = ledger_of_game(game)
+            assert not (errors := game.logged_errors()), f"kill {seed}: {errors}"
+        for place, entry in found.items():
+            assert entry in self.ledgers, f"kill {seed} left something half done ({place}): {entry}"
+        shutil.rmtree(folder)
+        shutil.rmtree(remains)
+        return {place: self.ledgers.index(entry) for place, entry in found.items()}
+
+
+def main():
+    options = parse_options(__doc__, kills=500, first_seed=1, jobs=processors())
+    with tempfile.TemporaryDirectory(prefix="tidelorn-kills-") as root, ThreadPoolExecutor(options.jobs) as pool:
+        spree = Spree(Path(root))
+        outcomes = list(pool.map(spree.survive, range(options.first_seed, options.first_seed + options.kills)))
+    print(f"{len(outcomes)} kills survived. How many were found at each of the {len(spree.ledgers)} ledgers:")
+    for place in outcomes[0]:
+        counts = collections.Counter(outcome[place] for outcome in outcomes)
+        print(f"{place:>10}", *(f"{counts[index]:4}" for index in range(len(spree.ledgers))))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
