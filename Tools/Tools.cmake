@@ -9,9 +9,10 @@ set_source_files_properties(Tools/Bench/FrameBench.cpp PROPERTIES
 tidelorn_program(tidelorn-normalization FOLDERS Tools/Normalization ON Numbers)
 tidelorn_program(tidelorn-bot FOLDERS Tools/Bot ON Game)
 
-# The fuzzer needs no art and, of the game's own layer, only two readers, so that its preset has less to build.
+# The fuzzer needs no pictures and, of the game's own layer, only two readers, so that its preset has less to build.
 add_executable(tidelorn-fuzz Scripts/Game/UI/Modals/CodeRedeemResponse.cpp Scripts/Game/UI/Text/RichTextExtension.cpp)
 tidelorn_fill(tidelorn-fuzz FOLDERS Tools/Fuzz ON Core USES nlohmann_json::nlohmann_json)
 # In the other presets only the targets themselves guide it, which is enough for the short runs among the tests.
 target_compile_options(tidelorn-fuzz PRIVATE -fsanitize-coverage=inline-8bit-counters,pc-table)
 target_link_options(tidelorn-fuzz PRIVATE -fsanitize=fuzzer)
+add_dependencies(tidelorn-fuzz SpriteIndex)

@@ -15,5 +15,6 @@ list(TRANSFORM drawings PREPEND "${CMAKE_SOURCE_DIR}/Assets/")
 add_custom_command(OUTPUT "${index}" DEPENDS Tools/index_art.py ${drawings}
   COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/index_art.py" "${CMAKE_SOURCE_DIR}/Assets/Art" "${index}" VERBATIM)
 
-add_custom_target(Art DEPENDS ${pictures} "${index}")
-add_dependencies(Content Art)
+add_custom_target(Art DEPENDS ${pictures})
+add_custom_target(SpriteIndex DEPENDS "${index}")
+add_dependencies(Content Art SpriteIndex)

@@ -41,8 +41,9 @@ SPREE = [
     *ASCEND, "tap AscendModal.m_AscendButton", "wait 0.5", "tap ClaimAscendModal.m_ResetButton", *CEREMONY,
 ]
 SIX_HOURS_AGO = 639158904000000000
-# The bronze and the silver chest have been opened, so that the gold one is on offer.
-CHESTS = {"LoginBonus": {f"m_LastOpened{chest}": {"m_Ticks": SIX_HOURS_AGO} for chest in ("Bronze", "Silver")}}
+# The bronze and the silver chest have been opened, so that the gold one is on offer; a token shows all the skips.
+SAVE = {"LoginBonus": {f"m_LastOpened{chest}": {"m_Ticks": SIX_HOURS_AGO} for chest in ("Bronze", "Silver")},
+        "Boosts": {"m_TimeSkipToken24": 1}}
 
 
 def ledger(game):
@@ -85,7 +86,7 @@ class Spree:
     def __init__(self, root):
         self.root = root
         self.planted = root / "planted"
-        with launched(self.planted, 0, "--save", SAVES / "Middle.json", "--save", json.dumps(CHESTS)) as game:
+        with launched(self.planted, 0, "--save", SAVES / "Middle.json", "--save", json.dumps(SAVE)) as game:
             game.do("start")
             game.quit()
 
