@@ -44,7 +44,7 @@ def route(is_late, width, height):
     yield stop("buy-modes", "tap CreatureContent.m_BuyModeDropdownControl") + ["tap /List/Option[2]", "wait 0.4"]
     yield stop("creatures", drag_panel(0)) + pages("creatures", middle, 10 if is_late else 0)
     yield stop("dex", "tap /Dock/Dex") + pages("dex", middle, 12)
-    yield stop("achievements", "tap /Dock/Achievement") + pages("achievements", middle, 3)
+    yield stop("achievements", "tap /Dock/Achievement") + pages("achievements", middle, 6)
     yield stop("achievements-done", "tap /Strip/AchievementClosed")
     if is_late:
         yield stop("overview", "tap /Dock/Overview") + pages("overview", middle, 2)
@@ -93,11 +93,46 @@ def route(is_late, width, height):
     yield stop("new-start", "tap ClaimAscendModal.m_CloseButton", seconds=2.5)
 
 
+def first_start(language):
+    """Until a game is loaded, the language is the device's."""
+    yield [f"locale {language}", "set GAME_SERVICES_FAILED_LOGINS 2"]
+    yield stop("loading", seconds=0.1) + stop("privacy", "until dialog PrivacyModal")
+    yield stop("sign-in", "tap PrivacyModal.m_AcceptButton", "until visible APIManager.m_SignInLocalyButton")
+    yield ["expect error Automatic Login Unsuccessful", "tap APIManager.m_SignInLocalyButton"]
+    yield stop("tap-hint", "start")
+    yield stop("drag-hint", "tap 270 300", "until 300 visible /Drag/Caption")
+
+
+def side_trips(is_late):
+    """What the route cannot reach, each with the sections that it needs instead of the stage's."""
+    if not is_late:
+        rich = {"Resources": {"m_Energy": "1e12"}}
+        upgrades = ["tap CreatureContent.m_SizeLevelButton", "wait 0.2", "tap CreatureContent.m_SpeedLevelButton", "wait 0.2"]
+        yield rich, ["start", *upgrades * 3] + stop("evolution", "tap CreatureContent.m_EvolutionControl", seconds=2)
+        yield {}, stop("advert", "start", "tap ActionPanel.m_ActionBoost", "wait 0.5", "tap BoosterModal.m_BoostAdButton")
+        return
+    yield {"Settings": {"m_balancingVersion": 0}}, stop("old-save", "start", "expect dialog ChoiceModal")
+    owned = {"Bundle": [{"m_Id": 2, "m_UnlockTime": {"m_Ticks": 1}, "m_BuyTime": {"m_Ticks": 1}}]}
+    yield owned, stop("daily-gift", "start", "until dialog RewardBundleModal", seconds=2)
+    finished = {"Event": {"m_currentEvent": 1, "m_seasonPass": [True] * 99}}
+    yield finished, stop("finished-pass", "start", "tap ActionPanel.m_ActionModeSwitch", "wait 2.5", "tap /Dock/Seasonpass",
+                         "until visible SeasonpassContent.m_Completed")
+
+
+def slideshow():
+    """Only the developer panel has a switch for it."""
+    yield ["start", "tap 14 221", "wait 0.2", "key F1"]
+    for slide in ("Eat", "Evolve", "Ascend"):
+        yield stop(f"slide-{slide}", f"until 60 visible /Slides/{slide}/Caption")
+
+
 def play(program, options, save, commands):
     """Returns the faults that it met."""
     with tempfile.TemporaryDirectory() as folder:
-        Path(folder, "save.json").write_text(json.dumps(save))
-        run = subprocess.run([program, "--data-dir", "data", "--save", "save.json", *options], cwd=folder, text=True,
+        if save:
+            Path(folder, "save.json").write_text(json.dumps(save))
+            options = [*options, "--save", "save.json"]
+        run = subprocess.run([program, "--data-dir", "data", *options], cwd=folder, text=True,
                              input="\n".join([*commands, "look"]) + "\n", capture_output=True)
 
     answers = [json.loads(line) for line in run.stdout.splitlines()]
@@ -122,14 +157,17 @@ def tour(program, shots, language, theme, device, stage):
     save = json.loads((ROOT / "Tests" / "Play" / "Saves" / f"{stage}.json").read_text())
     save["Settings"].update(m_LanguageCode=language, m_Theme=theme)
 
-    def visit(steps):
+    def visit(stops, saved, *more_options):
+        steps = itertools.chain(*stops)
         commands = [step.replace("shot ", f"shot {shots}/{name}-") for step in steps if shots or "shot " not in step]
-        return [f"{name}: {fault}" for fault in play(program, options, save, commands)]
+        return [f"{name}: {fault}" for fault in play(program, [*options, *more_options], saved, commands)]
 
-    faults = visit(itertools.chain(*route(stage == "Late", width, height)))
-    if stage == "Late":
-        save["Settings"]["m_balancingVersion"] = 0
-        faults += visit(stop("old-save", "start", "expect dialog ChoiceModal"))
+    faults = visit(route(stage == "Late", width, height), save)
+    for sections, steps in side_trips(stage == "Late"):
+        settings = save["Settings"] | sections.get("Settings", {})
+        faults += visit([steps], save | sections | {"Settings": settings})
+    if stage == "Early":
+        faults += visit(first_start(language), None) + visit(slideshow(), save, "--developer")
     return faults
 
 

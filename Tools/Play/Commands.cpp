@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Host/ProcessMeter.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Configuration.h"
 #include "Platform/Adverts/HouseAdverts.h"
@@ -35,13 +36,13 @@ Vec2 ReadPoint(Words& words) {
 
 Json Commands::Run(std::string_view line) {
     static constexpr std::pair<std::string_view, void (Commands::*)(Words&)> COMMANDS[] = {
-        {"start", &Commands::Start},         {"wait", &Commands::Wait},     {"tap", &Commands::Tap},
-        {"doubletap", &Commands::DoubleTap}, {"drag", &Commands::Drag},     {"wheel", &Commands::Wheel},
-        {"type", &Commands::Type},           {"key", &Commands::PressKey},  {"away", &Commands::Away},
-        {"advert", &Commands::Advert},       {"set", &Commands::Set},       {"call", &Commands::Call},
-        {"state", &Commands::State},         {"look", &Commands::Look},     {"shot", &Commands::Shot},
-        {"monkey", &Commands::RunMonkey},    {"census", &Commands::Census}, {"remember", &Commands::Remember},
-        {"expect", &Commands::Expect},       {"until", &Commands::Until},
+        {"start", &Commands::Start},         {"wait", &Commands::Wait},        {"tap", &Commands::Tap},
+        {"doubletap", &Commands::DoubleTap}, {"drag", &Commands::Drag},        {"wheel", &Commands::Wheel},
+        {"type", &Commands::Type},           {"key", &Commands::PressKey},     {"away", &Commands::Away},
+        {"advert", &Commands::Advert},       {"set", &Commands::Set},          {"locale", &Commands::Locale},
+        {"call", &Commands::Call},           {"state", &Commands::State},      {"look", &Commands::Look},
+        {"shot", &Commands::Shot},           {"monkey", &Commands::RunMonkey}, {"census", &Commands::Census},
+        {"remember", &Commands::Remember},   {"expect", &Commands::Expect},    {"until", &Commands::Until},
     };
     m_reply = {{"ok", true}};
     Words words(line);
@@ -105,6 +106,8 @@ void Commands::Set(Words& words) {
     const std::string_view name = words.Next();
     Engine::Configuration::Set(name, std::string(words.IsEmpty() ? "" : words.Rest()));
 }
+
+void Commands::Locale(Words& words) { Engine::Localization::SelectLocale(words.Next()); }
 
 void Commands::Call(Words& words) {
     const std::string_view name = words.Next();

@@ -27,6 +27,7 @@ private:
     void Away(Words& words);
     void Advert(Words& words);
     void Set(Words& words);
+    void Locale(Words& words);
     void Call(Words& words);
     void State(Words& words);
     void Look(Words&);
