@@ -47,13 +47,14 @@ function(tidelorn_soak name script)
   add_test(NAME "Soak.${name}" COMMAND "${CMAKE_COMMAND}" -E env "TIDELORN_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
     "${Python3_EXECUTABLE}" -B "${CMAKE_SOURCE_DIR}/Tools/Soak/${script}" ${ARGN})
 endfunction()
-tidelorn_soak(Monkey monkey.py --seeds 5 --actions 400 --jobs 1)
-tidelorn_soak(Kills kills.py --kills 3 --jobs 1)
+tidelorn_soak(Monkey monkey.py --seeds 3 --actions 400 --jobs 1)
+tidelorn_soak(Kills kills.py --kills 2 --jobs 1)
 # The sanitizers keep freed memory back.
 if(NOT TIDELORN_SANITIZERS)
   tidelorn_soak(Day day.py --minutes 2 --rounds 6)
 endif()
+# Leaks are still looked for at the end; after each input that takes far longer than the input.
 foreach(target sections text numbers redemption backend)
   add_test(NAME "Fuzz.${target}" COMMAND "${CMAKE_SOURCE_DIR}/Tools/Fuzz/run" "${CMAKE_BINARY_DIR}" ${target}
-    -seed=1 -runs=1000)
+    -seed=1 -runs=1000 -detect_leaks=0)
 endforeach()

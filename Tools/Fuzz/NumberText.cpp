@@ -9,14 +9,17 @@ namespace {
 using namespace Velmora::Games::Tidelorn;
 using Numbers::HugeNumber;
 
+/// There the exponent stops growing, and sums no longer add up.
+bool IsAtLimit(HugeNumber number) { return number.Exponent() == std::numeric_limits<int>::max(); }
+
 void Check(HugeNumber number) {
     const float magnitude = std::abs(number.Value());
     // Rounding to a float can leave exactly 10.
     Require(magnitude == 0 || (magnitude >= 1 && magnitude <= 10), "a result is normalised");
 
     const HugeNumber reread(number.ToString());
-    const bool isAtLimit = number.Exponent() == std::numeric_limits<int>::max();
-    Require(number.IsZero() || isAtLimit || std::abs((reread / number).ToFloat() - 1) < 1e-5f, "its text reads back");
+    Require(number.IsZero() || IsAtLimit(number) || std::abs((reread / number).ToFloat() - 1) < 1e-5f,
+            "its text reads back");
 
     using enum Numbers::ResourceType;
     for (const auto type : {Energy, Size, Currency, Permacoin})
@@ -39,7 +42,7 @@ void NumberText(std::string_view input) {
     }
     for (const HugeNumber result : {a, b, a + b, a - b, a * b, b.IsZero() ? b : a / b}) Check(result);
     Require((a < b) == (b > a), "the order is the same from both sides");
-    Require(a < b || !(a - b).IsNegative(), "paying what one can afford leaves no debt");
+    Require(a < b || IsAtLimit(b) || !(a - b).IsNegative(), "paying what one can afford leaves no debt");
 }
 
 } // namespace Fuzz

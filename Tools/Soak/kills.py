@@ -91,23 +91,29 @@ class Spree:
             game.quit()
 
         self.ledgers = []
-        # The steps at which the ledger changes, and the launch.
-        self.turning_points = []
+        turning_points = []
         with launched(shutil.copytree(self.planted, root / "whole"), 2) as game:
             for index, step in enumerate(SPREE):
                 game.do(step)
                 if (now := ledger_of_game(game)) not in self.ledgers:
                     self.ledgers.append(now)
-                    self.turning_points.append(index)
+                    turning_points.append(index)
+        self.purchases = turning_points[1:]
 
     def kill(self, folder, chance):
-        """Most kills fall within moments of a purchase, while it is on its way to the disk."""
-        index = chance.choice(self.turning_points if chance.random() < 0.75 else range(len(SPREE)))
+        """A write takes a millisecond, which chance alone would seldom hit, so half of the kills lie in wait for one."""
+        is_ambush = chance.random() < 0.5
+        index = chance.choice(self.purchases if is_ambush else range(len(SPREE)))
         with launched(folder, 2) as game:
-            print(*SPREE, sep="\n", file=game.stdin, flush=True)
-            for step in SPREE[:index]:
-                assert json.loads(game.stdout.readline())["ok"], step
-            time.sleep(10 ** chance.uniform(-3.5, -0.5) if index else chance.uniform(0, 1))
+            if index > 0:
+                game.do(*SPREE[:index])
+            journal = folder / chance.choice(["preferences.db-wal", "backend.db-wal"])
+            size = journal.stat().st_size if is_ambush else 0
+            print(*SPREE[index:], sep="\n", file=game.stdin, flush=True)
+            deadline = time.monotonic() + 1
+            while is_ambush and journal.stat().st_size == size and time.monotonic() < deadline:
+                pass
+            time.sleep(10 ** (chance.uniform(-5, -2.5) if is_ambush else chance.uniform(-3, -0.3)))
 
     def survive(self, seed):
         """Gives how far the device's copy, the cloud's and the next game have got."""

@@ -18,7 +18,7 @@ GAMES = {
     "late": [f"@save {SAVES}/Late.json"],
     # The monkey's absences soon take it past the end of the event.
     "event": ["@now 2026-10-21", f"@save {SAVES}/Middle.json", '@save {"Event": {"m_currentEvent": 1}}'],
-    "old": [f"@save {SAVES}/Early.json", '@save {"Settings": {"m_balancingVersion": 0}, "Stats": {"m_TotalResets": 2}}'],
+    "old": ["@now 2024-04-01", f"@save {SAVES}/Middle.json", '@save {"Settings": {"m_balancingVersion": 0}}'],
 }
 CODES = ['@file codes.json {"GIFT": {"tokenRewards": "GoldLootbox*2", "timeSkipRewards": "H3*1"}}',
          "@set UNLOCK_CODE unlock"]
