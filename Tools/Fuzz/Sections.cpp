@@ -33,6 +33,7 @@ void Use() {
         Engine::TotalSeconds(TLTime::Now() - GameState::Activity().LastOnline());
     } catch (const Engine::OutOfRangeError&) {
         // A time outside the calendar loads, and is refused where it is used.
+        return;
     }
 }
 
