@@ -32,6 +32,10 @@ std::string FileHandle::ReadAll() {
     return contents;
 }
 
+std::size_t FileHandle::ReadAt(std::size_t offset, std::span<std::byte> bytes) const noexcept {
+    return std::max<ssize_t>(pread(m_descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset)), 0);
+}
+
 void FileHandle::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = write(m_descriptor, bytes.data(), bytes.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ public:
     ~FileHandle();
 
     std::string ReadAll();
+    /// From any thread. Gives how many bytes it got, which are fewer at the end of the file or on a failure.
+    std::size_t ReadAt(std::size_t offset, std::span<std::byte> bytes) const noexcept;
     void Write(std::string_view bytes);
     void Sync();
     void MoveTo(std::filesystem::path destination);

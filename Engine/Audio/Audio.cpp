@@ -71,7 +71,7 @@ struct AudioState {
     }
 
     const AudioClip& Clip(const std::string& name) {
-        if (!Clips.contains(name)) Clips.emplace(name, AudioClip::Load(Assets::Locate("Sounds/" + name + ".wav")));
+        if (!Clips.contains(name)) Clips.try_emplace(name, Assets::Locate("Sounds/" + name + ".wav"));
         return Clips.at(name);
     }
 
@@ -83,6 +83,7 @@ struct AudioState {
     Mixer Mix;
     RandomStream Luck;
     SDL_AudioDeviceID Device = 0;
+    bool UsesDevice = false;
     bool HasOutput = false;
 };
 
@@ -92,21 +93,31 @@ void FillDeviceBuffer(void* mixer, Uint8* bytes, int size) {
     static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(bytes), static_cast<size_t>(size) / sizeof(float)});
 }
 
-} // namespace
-
-void Audio::OpenDevice() {
-    AudioState& state = State();
+bool StartDevice(AudioState& state) {
     const SDL_AudioSpec format{.freq = Mixer::SAMPLE_RATE,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
                                .samples = 512,
                                .callback = FillDeviceBuffer,
                                .userdata = &state.Mix};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) state.Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    state.HasOutput = state.Device != 0;
-    if (!state.HasOutput) Log::Info("[Audio] Playing without sound: {}", SDL_GetError());
-    SetPaused(false);
+    if (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        state.Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    }
+    if (state.Device == 0) {
+        Log::Info("[Audio] Playing without sound: {}", SDL_GetError());
+        return false;
+    }
+    SDL_PauseAudioDevice(state.Device, 0);
+    return true;
 }
+
+void StopDevice(AudioState& state) {
+    if (state.Device != 0) SDL_CloseAudioDevice(std::exchange(state.Device, 0));
+}
+
+} // namespace
+
+void Audio::OpenDevice() { State().HasOutput = State().UsesDevice = StartDevice(State()); }
 
 void Audio::OpenCapture() { State().HasOutput = true; }
 
@@ -118,14 +129,17 @@ std::vector<float> Audio::Capture(double seconds) {
 
 void Audio::Close() {
     AudioState& state = State();
-    if (state.Device != 0) SDL_CloseAudioDevice(std::exchange(state.Device, 0));
-    state.HasOutput = false;
+    StopDevice(state);
+    state.HasOutput = state.UsesDevice = false;
     state.Loops.clear();
     state.Mix.StopAll();
 }
 
 void Audio::SetPaused(bool isPaused) {
-    if (State().Device != 0) SDL_PauseAudioDevice(State().Device, isPaused);
+    AudioState& state = State();
+    // A device that is merely paused would still be fed silence sixty times a second.
+    if (isPaused) return StopDevice(state);
+    if (state.UsesDevice && state.Device == 0) state.HasOutput = StartDevice(state);
 }
 
 void Audio::PlayOneShot(const std::string& event, float pan) {

@@ -48,7 +48,7 @@ void Mixer::SetBusVolume(const std::string& bus, float volume) {
 void Mixer::Render(std::span<float> output) {
     std::ranges::fill(output, 0.0f);
     const std::scoped_lock lock(m_mutex);
-    for (Voice& voice : m_voices) voice.AddTo(output);
+    for (Voice& voice : m_voices) voice.AddTo(output, m_samples);
     std::erase_if(m_voices, [](const Voice& voice) { return voice.HasEnded(); });
     Limit(output);
 }
@@ -69,29 +69,29 @@ void Mixer::Ramp::MoveTo(float target, float seconds) {
 
 float Mixer::Ramp::Next() { return Value = std::clamp(Target, Value - Step, Value + Step); }
 
-void Mixer::Voice::AddTo(std::span<float> output) {
-    const std::size_t frames = Clip->Frames();
-    const double stride = static_cast<double>(Settings.Speed) * Clip->SampleRate / SAMPLE_RATE;
+void Mixer::Voice::AddTo(std::span<float> output, std::vector<std::int16_t>& samples) {
+    const double stride = static_cast<double>(Settings.Speed) * Clip->SampleRate() / SAMPLE_RATE;
     const float sides[] = {std::min(1.0f, 1 - Settings.Pan), std::min(1.0f, 1 + Settings.Pan)};
+    const auto first = static_cast<std::size_t>(Position);
+    // One frame more to blend towards, one for starting between two, and one for rounding.
+    samples.resize(2 * (static_cast<std::size_t>(stride * static_cast<double>(output.size()) / 2) + 3));
+    Clip->Read(first, samples);
 
-    for (std::size_t i = 0; i + 1 < output.size() && !HasEnded(); i += 2) {
-        const auto frame = static_cast<std::size_t>(Position);
-        const std::size_t following = (frame + 1) % frames;
-        const auto between = static_cast<float>(Position - static_cast<double>(frame));
+    for (std::size_t i = 0; i + 1 < output.size() && !HasEnded(); i += 2, Position += stride) {
+        const std::size_t frame = static_cast<std::size_t>(Position) - first;
+        const auto between = static_cast<float>(Position - std::floor(Position));
         const float gain = Fade.Next() * BusVolume.Next() / -INT16_MIN;
         for (std::size_t side = 0; side < 2; ++side) {
-            const float from = Clip->Samples[frame * 2 + side];
-            const float to = Clip->Samples[following * 2 + side];
+            const float from = samples[frame * 2 + side];
+            const float to = samples[frame * 2 + 2 + side];
             output[i + side] += (from + (to - from) * between) * gain * sides[side];
         }
-        Position += stride;
-        if (Settings.Loops && Position >= static_cast<double>(frames))
-            Position = std::fmod(Position, static_cast<double>(frames));
     }
+    if (Settings.Loops) Position = std::fmod(Position, static_cast<double>(Clip->Frames()));
 }
 
 bool Mixer::Voice::HasEnded() const {
-    return Position >= static_cast<double>(Clip->Frames()) || (Fade.Target == 0 && Fade.Value == 0);
+    return (!Settings.Loops && Position >= static_cast<double>(Clip->Frames())) || (Fade.Target == 0 && Fade.Value == 0);
 }
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -56,7 +57,7 @@ private:
         Ramp BusVolume;
         double Position = 0;
 
-        void AddTo(std::span<float> output);
+        void AddTo(std::span<float> output, std::vector<std::int16_t>& samples);
         bool HasEnded() const;
     };
 
@@ -65,6 +66,8 @@ private:
     std::mutex m_mutex;
     std::vector<Voice> m_voices;
     std::map<std::string, float> m_busVolumes;
+    /// The stretch of a clip that is being mixed.
+    std::vector<std::int16_t> m_samples;
     VoiceId m_lastId = 0;
     float m_limiterGain = 1;
 };

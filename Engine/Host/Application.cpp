@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "Engine/Async/BackgroundJob.h"
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
@@ -20,7 +21,9 @@ using Duration = std::chrono::duration<double>;
 
 /// After a longer stall the game carries on rather than leaps.
 constexpr Duration LONGEST_FRAME{1.0 / 3.0};
-constexpr int PAUSED_POLL_MILLISECONDS = 100;
+/// While paused the game looks for the answers to its last saves, and once they are in, sleeps until it is wanted.
+constexpr int BUSY_POLL_MILLISECONDS = 100;
+constexpr int IDLE_POLL_MILLISECONDS = 5000;
 
 } // namespace
 
@@ -76,8 +79,9 @@ void Application::Run() {
 void Application::WaitOutPause() {
     Runtime::SetPaused(true);
     while (!m_window->HasFocus() && !m_window->IsClosed() && !s_isQuitting) {
-        m_window->Poll(PAUSED_POLL_MILLISECONDS);
+        const bool wasBusy = BackgroundJob::AnyOutstanding();
         Runtime::Pump();
+        m_window->Poll(wasBusy || BackgroundJob::AnyOutstanding() ? BUSY_POLL_MILLISECONDS : IDLE_POLL_MILLISECONDS);
         if (m_window->TakeRedrawRequest()) {
             Draw();
             m_window->Present();
@@ -89,6 +93,10 @@ int Application::Draw() {
     Open();
     Compose(m_batcher);
     return m_device->Render(m_batcher);
+}
+
+void Application::WaitUntilDrawn() const {
+    if (m_device) m_device->WaitUntilDrawn();
 }
 
 Bitmap Application::ReadPixels() const { return m_device ? m_device->ReadPixels() : Bitmap{}; }

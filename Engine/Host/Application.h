@@ -28,6 +28,7 @@ public:
     void Run();
     /// Draws the scene as it stands, and returns the number of draw calls.
     int Draw();
+    void WaitUntilDrawn() const;
     /// The picture last drawn.
     Bitmap ReadPixels() const;
 

@@ -60,6 +60,6 @@ AtlasRegion Atlas::White() {
     return white;
 }
 
-std::span<const Atlas::Patch> Atlas::Patches() { return s_patches; }
+std::vector<Atlas::Patch> Atlas::TakePatches() { return std::exchange(s_patches, {}); }
 
 } // namespace Engine

@@ -3,7 +3,7 @@
 #include "Engine/Math/Vec2.h"
 #include "Engine/Render/Bitmap.h"
 
-#include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -12,8 +12,6 @@ struct AtlasRegion {
     int Page = 0;
     Vec2 BottomLeft{};
     Vec2 TopRight{};
-    /// It is a frame, with nothing to show within its border.
-    bool IsHollow = false;
 
     /// The texture coordinate of a point of the picture, (0, 0) being its bottom left and (1, 1) its top right.
     Vec2 At(Vec2 point) const { return BottomLeft + (TopRight - BottomLeft) * point; }
@@ -24,7 +22,7 @@ struct AtlasRegion {
 /// out in one draw call. It needs no graphics device: the device fetches what is new before it draws.
 class Atlas {
 public:
-    static constexpr int PAGE_SIZE = 4096;
+    static constexpr int PAGE_SIZE = 2048;
 
     struct Patch {
         int Page, X, Y;
@@ -35,8 +33,8 @@ public:
     static AtlasRegion Add(const Bitmap& picture);
     /// Plain white, for shapes without a picture.
     static AtlasRegion White();
-    /// Everything added, oldest first.
-    static std::span<const Patch> Patches();
+    /// Hands over what has been added since the last call, oldest first. The device then holds the only copy.
+    static std::vector<Patch> TakePatches();
 };
 
 } // namespace Engine

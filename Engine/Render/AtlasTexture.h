@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 namespace Engine {
 
 /// The atlas on the graphics device: one array texture, so that a draw call can read every page.
@@ -19,11 +17,10 @@ public:
     void Update();
 
 private:
-    void Allocate(int pageCount);
+    void Grow(int pageCount);
 
     unsigned m_texture = 0;
     int m_pageCount = 0;
-    std::size_t m_uploadedPatches = 0;
 };
 
 } // namespace Engine

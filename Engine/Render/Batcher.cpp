@@ -7,6 +7,11 @@ namespace {
 
 /// A quad gains at most one corner from each side of the clip; one that is twisted, twice that.
 constexpr std::size_t MAX_CORNERS = 16;
+/// Reading the atlas is most of what a pixel costs a software driver. A plain area of this share of the screen is
+/// worth a draw call that does without, as long as the frame has few.
+constexpr float LARGE_SHARE = 0.015f;
+constexpr std::size_t FEW_BATCHES = 24;
+constexpr Pixel OPAQUE_WHITE{255, 255, 255, 255};
 
 std::uint8_t ToByte(float share) { return share > 0.0f ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255.0f + 0.5f) : 0; }
 
@@ -54,6 +59,7 @@ Paint::Paint(const Color& color, float glow) {
 void Batcher::Begin(Vec2 screenSize) {
     m_screenSize = screenSize;
     m_clips.assign(1, Rect{{}, screenSize});
+    m_uncovered = m_clips.back();
     m_vertices.clear();
     m_batches.clear();
     SetTransform({});
@@ -72,7 +78,12 @@ void Batcher::PopClip() {
 
 bool Batcher::IsVisible(const Rect& area) const { return m_clips.back().Overlaps(m_transform.Bounds(area)); }
 
-void Batcher::DrawRect(const Rect& area, Paint paint) { DrawRegion(Atlas::White(), area, paint); }
+void Batcher::DrawRect(const Rect& area, Paint paint) {
+    const Vec2 share = m_transform.Bounds(area).Intersection(m_clips.back()).Size() / m_screenSize;
+    m_isPlain = share.x * share.y >= LARGE_SHARE && m_batches.size() < FEW_BATCHES;
+    DrawRegion(Atlas::White(), area, paint);
+    m_isPlain = false;
+}
 
 void Batcher::DrawLine(Vec2 from, Vec2 to, float width, Paint paint) {
     const AtlasRegion white = Atlas::White();
@@ -91,6 +102,7 @@ void Batcher::DrawRegion(const AtlasRegion& region, const Rect& area, Paint pain
 }
 
 void Batcher::DrawSprite(Sprite sprite, const Rect& area, Paint paint) {
+    if (!sprite) return DrawRect(area, paint);
     if (paint.Premultiplied != Pixel{} && IsVisible(area)) DrawRegion(RegionFor(sprite, area.Size()), area, paint);
 }
 
@@ -106,12 +118,38 @@ void Batcher::DrawSliced(Sprite sprite, const Rect& area, Paint paint, float bor
     const AtlasRegion region = RegionFor(sprite, sprite.Size() * scale);
     const std::array lines{area.Min, area.Min + low * scale, area.Max - high * scale, area.Max};
     const std::array cuts{Vec2{0.0f}, low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2{1.0f}};
+    const auto drawPart = [&](std::size_t row, std::size_t from, std::size_t to, std::optional<Pixel> color) {
+        const Rect part{{lines[from].x, lines[row].y}, {lines[to].x, lines[row + 1].y}};
+        if (color == OPAQUE_WHITE) return DrawRect(part, paint);
+        if (color == Pixel{}) return;
+        DrawRegion(region.Part({cuts[from].x, cuts[row].y}, {cuts[to].x, cuts[row + 1].y}), part, paint);
+    };
+    const PlainParts plain = sprite.Plain();
     for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            if (row == 1 && column == 1 && region.IsHollow) continue;
-            DrawRegion(region.Part({cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}),
-                       {{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}}, paint);
+        if (row == 1 && plain.Waist) {
+            drawPart(row, 0, 3, plain.Waist);
+            continue;
         }
+        for (std::size_t column = 0; column < 3; ++column) {
+            drawPart(row, column, column + 1, row == 1 && column == 1 ? plain.Middle : std::nullopt);
+        }
+    }
+    if (m_kind == BatchKind::Backdrop && plain.Waist == OPAQUE_WHITE && paint.Premultiplied.a == 255) {
+        Cover({{area.Min.x, lines[1].y}, {area.Max.x, lines[2].y}});
+    }
+}
+
+void Batcher::Cover(const Rect& area) {
+    if (m_transform.X.y != 0.0f || m_transform.Y.x != 0.0f) return;
+    // What is left must be a rectangle, so only a cover along one whole side counts. Pixels are filled by their centres.
+    const Rect bounds = m_transform.Bounds(area).Intersection(m_clips.back());
+    const Rect cover{glm::round(bounds.Min), glm::round(bounds.Max)};
+    for (const int axis : {0, 1}) {
+        const int other = 1 - axis;
+        float &low = m_uncovered.Min[axis], &high = m_uncovered.Max[axis];
+        if (cover.Min[other] > m_uncovered.Min[other] || cover.Max[other] < m_uncovered.Max[other]) continue;
+        if (cover.Min[axis] <= low) low = std::clamp(cover.Max[axis] - 1.0f, low, high);
+        if (cover.Max[axis] >= high) high = std::clamp(cover.Min[axis] + 1.0f, low, high);
     }
 }
 
@@ -157,8 +195,8 @@ void Batcher::DrawPolygon(int page, std::span<Vertex> corners) {
 }
 
 void Batcher::AppendFan(std::span<const Vertex> corners) {
-    if (m_batches.empty() || m_batches.back().Kind != m_kind) {
-        m_batches.push_back({.Kind = m_kind, .FirstVertex = static_cast<int>(m_vertices.size())});
+    if (m_batches.empty() || m_batches.back().Kind != m_kind || m_batches.back().IsPlain != m_isPlain) {
+        m_batches.push_back({.Kind = m_kind, .IsPlain = m_isPlain, .FirstVertex = static_cast<int>(m_vertices.size())});
     }
     for (std::size_t i = 2; i < corners.size(); ++i) {
         m_vertices.insert(m_vertices.end(), {corners[0], corners[i - 1], corners[i]});

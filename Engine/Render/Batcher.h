@@ -35,12 +35,15 @@ struct Vertex {
 enum class BatchKind { Pictures, Backdrop, Shaded, BlurSource };
 
 /// Gathers a frame's triangles, back to front, into as few draw calls as possible. Sprites, glyphs, tints, light and
-/// clipping all share one call; only a shader of its own or a backdrop starts another. It needs no graphics device.
+/// clipping all share one call; only a shader of its own, a backdrop or a large plain area starts another. It needs no
+/// graphics device.
 class Batcher {
 public:
     /// A run of triangles that one draw call covers.
     struct Batch {
         BatchKind Kind = BatchKind::Pictures;
+        /// Its triangles are white in the atlas, which spares reading it.
+        bool IsPlain = false;
         const Material* Shading = nullptr;
         int FirstVertex = 0;
         int VertexCount = 0;
@@ -70,7 +73,7 @@ public:
     /// Corners in order around the quad.
     void DrawQuad(int page, std::array<Vertex, 4> corners);
     void DrawTriangle(int page, std::array<Vertex, 3> corners);
-    /// Fills the screen with the material's shader.
+    /// Fills the screen with the material's shader. A frame can have one such material.
     void DrawShaded(const Material& material);
     /// What has been drawn up to here is what backdrops show.
     void MarkBlurSource();
@@ -79,12 +82,15 @@ public:
     AtlasRegion RegionFor(Sprite sprite, Vec2 size) const;
 
     Vec2 ScreenSize() const { return m_screenSize; }
+    /// The pixels outside which backdrops hide the world.
+    const Rect& Uncovered() const { return m_uncovered; }
     std::span<const Vertex> Vertices() const { return m_vertices; }
     /// For repainting what was just drawn.
     std::span<Vertex> VerticesSince(std::size_t first) { return std::span(m_vertices).subspan(first); }
     std::span<const Batch> Batches() const { return m_batches; }
 
 private:
+    void Cover(const Rect& area);
     void DrawPolygon(int page, std::span<Vertex> corners);
     void AppendFan(std::span<const Vertex> corners);
 
@@ -92,6 +98,8 @@ private:
     Affine m_transform;
     Vec2 m_pixelsPerUnit{1, 1};
     BatchKind m_kind = BatchKind::Pictures;
+    bool m_isPlain = false;
+    Rect m_uncovered;
     std::vector<Rect> m_clips;
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;

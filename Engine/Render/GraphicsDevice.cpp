@@ -37,6 +37,8 @@ GraphicsDevice::GraphicsDevice() {
     m_backdrop.Use();
     m_backdrop.Set("_Atlas", AtlasTexture::UNIT);
     m_backdrop.Set("_Blurred", BLURRED_UNIT);
+    m_plainBackdrop.Use();
+    m_plainBackdrop.Set("_Blurred", BLURRED_UNIT);
 }
 
 GraphicsDevice::~GraphicsDevice() {
@@ -53,22 +55,25 @@ int GraphicsDevice::Render(const Batcher& frame) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.Vertices().size_bytes()), frame.Vertices().data(),
                  GL_STREAM_DRAW);
 
-    const std::span batches = frame.Batches();
-    const bool hasBackdrop = std::ranges::find(batches, BatchKind::Backdrop, &Batcher::Batch::Kind) != batches.end();
-    DrawIntoScreen();
-    if (batches.empty() || batches.front().Kind != BatchKind::Shaded) glClear(GL_COLOR_BUFFER_BIT);
-    for (const Batcher::Batch& batch : batches) {
-        switch (batch.Kind) {
-            case BatchKind::Pictures: DrawTriangles(batch, m_picture); break;
-            case BatchKind::Backdrop: DrawTriangles(batch, m_backdrop); break;
-            case BatchKind::Shaded: DrawShaded(*batch.Shading); break;
-            case BatchKind::BlurSource:
-                if (hasBackdrop) BlurScreen();
-                break;
-        }
-    }
+    const Batches all = frame.Batches();
+    const auto find = [&](BatchKind kind) { return std::ranges::find(all, kind, &Batcher::Batch::Kind); };
+    const Batches world(all.begin(), find(BatchKind::BlurSource));
+    if (const auto shaded = find(BatchKind::Shaded); shaded != all.end()) Shade(*shaded->Shading);
+    if (find(BatchKind::Backdrop) != all.end()) Blur(world);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_screenSize.x, m_screenSize.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const glm::ivec2 corner{frame.Uncovered().Min}, size{frame.Uncovered().Size()};
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    Draw(world);
+    glDisable(GL_SCISSOR_TEST);
+    Draw(all.subspan(world.size()));
     return m_drawCalls;
 }
+
+void GraphicsDevice::WaitUntilDrawn() const { glFinish(); }
 
 Bitmap GraphicsDevice::ReadPixels() const {
     Bitmap picture(m_screenSize.x, m_screenSize.y);
@@ -77,6 +82,21 @@ Bitmap GraphicsDevice::ReadPixels() const {
         std::ranges::swap_ranges(picture.Row(top), picture.Row(bottom));
     }
     return picture;
+}
+
+void GraphicsDevice::Draw(Batches batches) {
+    for (const Batcher::Batch& batch : batches) {
+        switch (batch.Kind) {
+            case BatchKind::Pictures: DrawTriangles(batch, batch.IsPlain ? m_plain : m_picture); break;
+            case BatchKind::Backdrop: DrawTriangles(batch, batch.IsPlain ? m_plainBackdrop : m_backdrop); break;
+            case BatchKind::Shaded:
+                m_copy.Use();
+                m_shaded->ReadFrom(0);
+                Fill();
+                break;
+            case BatchKind::BlurSource: break;
+        }
+    }
 }
 
 void GraphicsDevice::DrawTriangles(const Batcher::Batch& batch, const Shader& shader) {
@@ -88,7 +108,7 @@ void GraphicsDevice::DrawTriangles(const Batcher::Batch& batch, const Shader& sh
     ++m_drawCalls;
 }
 
-void GraphicsDevice::DrawShaded(const Material& material) {
+void GraphicsDevice::Shade(const Material& material) {
     const int resolution = Screen::QualityLevel() > 0 ? material.Resolution() : material.Resolution() / 2;
     const glm::ivec2 size = glm::min(m_screenSize, m_screenSize * resolution / ShorterSide(m_screenSize));
     if (!m_shaded || m_shaded->Size() != size) m_shaded.emplace(size);
@@ -101,56 +121,29 @@ void GraphicsDevice::DrawShaded(const Material& material) {
     }
     m_shaded->DrawInto();
     Fill();
-
-    DrawIntoScreen();
-    m_copy.Use();
-    m_shaded->ReadFrom(0);
-    Fill();
 }
 
-void GraphicsDevice::BlurScreen() {
+void GraphicsDevice::Blur(Batches world) {
     if (m_blurSteps.empty()) {
-        // Halving step by step counts every pixel, so that thin lines do not shimmer behind the glass.
-        const glm::ivec2 last = m_screenSize * BLUR_RESOLUTION / ShorterSide(m_screenSize);
-        glm::ivec2 size = m_screenSize;
-        do {
-            size = glm::max(size / 2, last);
-            m_blurSteps.emplace_back(size);
-        } while (size != last);
-        m_blurSteps.emplace_back(last);
+        // Drawn finer than it is blurred, so that thin lines do not shimmer behind the glass.
+        const glm::ivec2 size = m_screenSize * BLUR_RESOLUTION / ShorterSide(m_screenSize);
+        for (const int fineness : {2, 1, 1}) m_blurSteps.emplace_back(size * fineness);
     }
+    Texture &small = m_blurSteps[0], &blurred = m_blurSteps[1], &halfDone = m_blurSteps[2];
+    small.DrawInto();
+    glClear(GL_COLOR_BUFFER_BIT);
+    Draw(world);
 
-    Texture& first = m_blurSteps.front();
-    first.DrawInto();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, m_screenSize.x, m_screenSize.y, 0, 0, first.Size().x, first.Size().y, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
-    ++m_drawCalls;
-
-    const auto pass = [this](const Texture& from, Texture& to) {
+    const auto pass = [this](const Texture& from, Texture& to, Vec2 direction) {
+        m_blur.Set("_Step", direction / Vec2{to.Size()});
         from.ReadFrom(0);
         to.DrawInto();
         Fill();
     };
-    m_copy.Use();
-    for (std::size_t i = 1; i + 1 < m_blurSteps.size(); ++i) pass(m_blurSteps[i - 1], m_blurSteps[i]);
-
-    Texture& smallest = m_blurSteps[m_blurSteps.size() - 2];
-    Texture& halfDone = m_blurSteps.back();
-    const Vec2 texel = 1.0f / Vec2{smallest.Size()};
     m_blur.Use();
-    m_blur.Set("_Step", Vec2{texel.x, 0.0f});
-    pass(smallest, halfDone);
-    m_blur.Set("_Step", Vec2{0.0f, texel.y});
-    pass(halfDone, smallest);
-
-    DrawIntoScreen();
-    smallest.ReadFrom(BLURRED_UNIT);
-}
-
-void GraphicsDevice::DrawIntoScreen() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, m_screenSize.x, m_screenSize.y);
+    pass(small, halfDone, {1.0f, 0.0f});
+    pass(halfDone, blurred, {0.0f, 1.0f});
+    blurred.ReadFrom(BLURRED_UNIT);
 }
 
 void GraphicsDevice::Fill() {

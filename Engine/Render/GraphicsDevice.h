@@ -25,24 +25,29 @@ public:
 
     /// Returns the number of draw calls.
     int Render(const Batcher& frame);
+    void WaitUntilDrawn() const;
     /// The frame last rendered.
     Bitmap ReadPixels() const;
 
 private:
+    using Batches = std::span<const Batcher::Batch>;
+
+    void Shade(const Material& material);
+    void Blur(Batches world);
+    void Draw(Batches batches);
     void DrawTriangles(const Batcher::Batch& batch, const Shader& shader);
-    void DrawShaded(const Material& material);
-    void BlurScreen();
-    void DrawIntoScreen() const;
     void Fill();
 
     Shader m_picture{"Batch", "Picture"};
+    Shader m_plain{"Batch", "Plain"};
     Shader m_backdrop{"Batch", "Backdrop"};
+    Shader m_plainBackdrop{"Batch", "PlainBackdrop"};
     Shader m_copy{"Fill", "Copy"};
     Shader m_blur{"Fill", "Blur"};
     std::map<std::string, Shader> m_materialShaders;
     AtlasTexture m_atlas;
     std::optional<Texture> m_shaded;
-    /// Ever smaller copies of the screen; the blur goes to and fro between the last two, which are of one size.
+    /// The world in small, and two of half that size between which the blur goes to and fro.
     std::deque<Texture> m_blurSteps;
     glm::ivec2 m_screenSize{};
     unsigned m_vertexArray = 0;

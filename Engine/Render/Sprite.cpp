@@ -18,14 +18,16 @@ constexpr int LEVEL_COUNT = 5;
 constexpr float MOST_STRETCH = 1.1f;
 
 /// Counts the innermost pixels of the border too, which are all that there is of a middle without extent.
-bool IsBlankWithin(const Bitmap& bitmap, const SpriteBorder& border) {
+std::optional<Pixel> ColorWithin(const Bitmap& bitmap, const SpriteBorder& border) {
     const auto inset = [](float margin) { return std::max(static_cast<int>(margin) - 1, 0); };
+    std::optional<Pixel> color;
     for (int y = inset(border.Top); y < bitmap.Height() - inset(border.Bottom); ++y) {
         for (int x = inset(border.Left); x < bitmap.Width() - inset(border.Right); ++x) {
-            if (bitmap.At(x, y).a > 0) return false;
+            if (color && color != bitmap.At(x, y)) return std::nullopt;
+            color = bitmap.At(x, y);
         }
     }
-    return true;
+    return color;
 }
 
 } // namespace
@@ -34,17 +36,16 @@ struct Sprite::Picture {
     std::string Name;
     Vec2 Size{};
     SpriteBorder Border;
+    PlainParts Plain;
     std::array<std::optional<AtlasRegion>, LEVEL_COUNT> Levels;
 
     /// The smaller levels come along, since they cost little and a shrinking sprite will want them.
     void Load(int wanted) {
         Bitmap bitmap(1, 1);
         Guard([&] { bitmap = Bitmap::LoadPng(Assets::Locate("Art/" + Name + ".png")); });
-        const bool isHollow = IsBlankWithin(bitmap, Border);
+        Plain = {ColorWithin(bitmap, Border), ColorWithin(bitmap, {.Top = Border.Top, .Bottom = Border.Bottom})};
         for (int level = 0; level < LEVEL_COUNT && !Levels[level]; ++level, bitmap = bitmap.Halved()) {
-            if (level < wanted) continue;
-            Levels[level] = Atlas::Add(bitmap);
-            Levels[level]->IsHollow = isHollow;
+            if (level >= wanted) Levels[level] = Atlas::Add(bitmap);
         }
     }
 };
@@ -77,6 +78,8 @@ const std::string& Sprite::Name() const {
 Vec2 Sprite::Size() const { return m_picture ? m_picture->Size : Vec2{}; }
 
 SpriteBorder Sprite::Border() const { return m_picture ? m_picture->Border : SpriteBorder{}; }
+
+PlainParts Sprite::Plain() const { return m_picture ? m_picture->Plain : PlainParts{}; }
 
 const AtlasRegion& Sprite::Region(float scale) const {
     if (!m_picture) throw InvalidOperationError("The sprite is empty.");

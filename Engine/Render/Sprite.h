@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Engine/Math/Vec2.h"
+#include "Engine/Render/Bitmap.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,13 @@ struct AtlasRegion;
 /// The margins of a nine-slice sprite, which keep their size while the middle stretches.
 struct SpriteBorder {
     float Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+/// The parts of a nine-slice sprite that are of one colour, and so need not be read when it is drawn.
+struct PlainParts {
+    std::optional<Pixel> Middle;
+    /// The middle together with the left and right borders.
+    std::optional<Pixel> Waist;
 };
 
 /// A picture of Assets/Art, or none. Cheap to copy; its pixels are read when it is first drawn.
@@ -32,6 +41,8 @@ public:
     SpriteBorder Border() const;
     /// The picture at the resolution that suits `scale` pixels on screen to each canvas unit of it.
     const AtlasRegion& Region(float scale) const;
+    /// Known once a region has been asked for.
+    PlainParts Plain() const;
 
     explicit operator bool() const { return m_picture != nullptr; }
     bool operator==(const Sprite&) const = default;

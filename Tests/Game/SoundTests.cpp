@@ -82,9 +82,10 @@ TEST_F(Sound, NoClipClicksWhereItsEndMeetsItsStart) {
     const std::vector<std::string> paths = Engine::Assets::List("Sounds", ".wav");
     ASSERT_EQ(paths.size(), 35u);
     for (const std::string& path : paths) {
-        std::vector<std::int16_t> samples = Engine::AudioClip::Load(Engine::Assets::Locate(path)).Samples;
+        const Engine::AudioClip clip(Engine::Assets::Locate(path));
         constexpr int SEAM = 400;
-        std::ranges::rotate(samples, samples.end() - SEAM);
+        std::array<std::int16_t, 2 * SEAM + 2> samples{};
+        clip.Read(clip.Frames() - SEAM / 2, samples);
         // A click is a sharper bend in the wave than any near it.
         const auto bend = [&](int i) { return std::abs(samples[i - 2] - 2 * samples[i] + samples[i + 2]); };
         int nearby = 0;

@@ -42,14 +42,14 @@ void StepLateGame(benchmark::State& state) {
 }
 BENCHMARK(StepLateGame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-/// A frame stepped and drawn. Reading the pixels back makes sure that the driver has finished.
+/// A frame stepped, and drawn to the last pixel.
 void DrawLateGame(benchmark::State& state) {
     Play::Player& player = LateGame::Player();
     int drawCalls = player.Draw();
     for (auto _ : state) {
         player.Frame();
         drawCalls = std::max(drawCalls, player.Draw());
-        benchmark::DoNotOptimize(player.ReadPixels());
+        player.WaitUntilDrawn();
     }
     state.counters["drawCalls"] = drawCalls;
 }

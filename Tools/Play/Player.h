@@ -31,7 +31,7 @@ public:
     /// Both give the number of draw calls.
     int Draw() { return m_application.Draw(); }
     int Shot(const std::filesystem::path& file);
-    Engine::Bitmap ReadPixels() const { return m_application.ReadPixels(); }
+    void WaitUntilDrawn() const { m_application.WaitUntilDrawn(); }
 
     /// As closing the window does.
     void Quit();

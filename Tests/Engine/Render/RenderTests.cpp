@@ -40,7 +40,7 @@ TEST(Atlas, GivesEachPictureItsOwnPlaceAndOpensNewPages) {
     RandomStream chance;
     for (int i = 0; i < 120; ++i) Atlas::Add(Bitmap(chance.Range(1, 900), chance.Range(1, 900)));
 
-    const std::span patches = Atlas::Patches();
+    const std::vector patches = Atlas::TakePatches();
     const auto areaOf = [](const Atlas::Patch& patch) { return Rect::FromSize({patch.X, patch.Y}, {patch.Pixels.Width(), patch.Pixels.Height()}); };
     for (const Atlas::Patch& patch : patches) {
         EXPECT_LE(std::max(areaOf(patch).Max.x, areaOf(patch).Max.y), Atlas::PAGE_SIZE);
@@ -53,13 +53,13 @@ TEST(Atlas, GivesEachPictureItsOwnPlaceAndOpensNewPages) {
 TEST(Sprite, IsReadOnlyWhenDrawnAndNoFinerThanItIsShown) {
     const Sprite sprite("Effects/Glow");
     EXPECT_EQ(sprite.Size(), Vec2(256));
-    EXPECT_TRUE(Atlas::Patches().empty());
+    EXPECT_TRUE(Atlas::TakePatches().empty());
 
     for (const auto& [scale, texels] : {std::pair(0.001f, 16), {0.25f, 64}, {0.46f, 128}, {0.7f, 256}, {3.0f, 256}}) {
         const AtlasRegion& region = sprite.Region(scale);
         EXPECT_EQ((region.TopRight.x - region.BottomLeft.x) * Atlas::PAGE_SIZE, texels) << scale;
     }
-    EXPECT_EQ(Atlas::Patches().size(), 5);
+    EXPECT_EQ(Atlas::TakePatches().size(), 5);
     EXPECT_THROW(Sprite("Effects/Nothing"), DataError);
 }
 
@@ -121,6 +121,29 @@ TEST_F(Drawing, ABackdropShowsItsSourceBlurredAndNothingDrawnSince) {
     EXPECT_THAT(ColorAt(picture, 50, 350), Near(0, 0, 128));
     EXPECT_THAT(ColorAt(picture, 50, 195), testing::ElementsAre(testing::Gt(64), 0, testing::Gt(20)));
     EXPECT_THAT(ColorAt(picture, 150, 50), Near(0, 255, 0));
+}
+
+TEST_F(Drawing, TheWorldIsLeftOutOnlyWhereOpaqueGlassHidesIt) {
+    const std::tuple<Rect, float, bool> cases[] = {{{{0, 0}, {200, 200}}, 1.0f, true},
+                                                   {{{0, 0}, {200, 200}}, 0.9f, false},
+                                                   {{{0, 50}, {200, 200}}, 1.0f, false},
+                                                   {{{0, 0}, {150, 200}}, 1.0f, false}};
+    Rect glass, uncovered;
+    float opacity = 0;
+    Application::OnDrawOverlay.Subscribe({this, [&](Batcher& batcher) {
+                                              batcher.DrawRect({{0, 0}, {200, 400}}, GREEN);
+                                              batcher.MarkBlurSource();
+                                              batcher.DrawBackdrop(Sprite("Interface/Sheet"), glass, {0, 0, 0, opacity});
+                                              uncovered = batcher.Uncovered();
+                                          }});
+    for (const auto& each : cases) {
+        bool hides = false;
+        std::tie(glass, opacity, hides) = each;
+        const Bitmap picture = Application::CaptureScreen();
+        EXPECT_EQ(uncovered.Height() < 400, hides);
+        const std::span pixels(picture.Data(), static_cast<size_t>(picture.Width()) * picture.Height());
+        EXPECT_GT(std::ranges::min(pixels, {}, &Pixel::g).g, 120) << "a gap shows the cleared screen";
+    }
 }
 
 TEST_F(Drawing, PicturesOnDifferentPagesShareADrawCallAlsoWhenAPageIsAddedLater) {
