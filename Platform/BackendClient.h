@@ -12,8 +12,8 @@
 
 namespace Platform {
 
-/// The game's side of the backend: the player's session and their items in the cloud. A task fails with an exception
-/// when the backend refuses or cannot be reached.
+/// The game's side of the backend: the player's session and their items in the cloud. A refusal, or no answer,
+/// fails the task.
 class BackendClient final : public Engine::Owner {
 public:
     using Items = std::map<std::string, std::string>;

@@ -16,3 +16,10 @@ tidelorn_fill(tidelorn-fuzz FOLDERS Tools/Fuzz ON Core USES nlohmann_json::nlohm
 target_compile_options(tidelorn-fuzz PRIVATE -fsanitize-coverage=inline-8bit-counters,pc-table)
 target_link_options(tidelorn-fuzz PRIVATE -fsanitize=fuzzer)
 add_dependencies(tidelorn-fuzz SpriteIndex)
+
+# For Tools/Measure/measure.py.
+add_executable(empty-window Tools/Measure/EmptyWindow/main.cpp)
+target_link_libraries(empty-window PRIVATE PkgConfig::Media)
+add_library(frame-probe MODULE Tools/Measure/FrameProbe/FrameProbe.cpp)
+set_target_properties(empty-window frame-probe PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools" LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tools")

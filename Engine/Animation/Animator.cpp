@@ -1,9 +1,9 @@
 #include "Engine/Animation/Animator.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "Engine/Core/Exception.h"
 #include "Engine/Render/WorldRenderer.h"

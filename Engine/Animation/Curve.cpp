@@ -1,8 +1,8 @@
 #include "Engine/Animation/Curve.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/Strings.h"

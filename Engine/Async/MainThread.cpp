@@ -1,10 +1,10 @@
 #include "Engine/Async/MainThread.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <map>
 #include <mutex>
+
+#include <unistd.h>
 
 #include "Engine/Core/Guard.h"
 #include "Engine/Core/Immortal.h"

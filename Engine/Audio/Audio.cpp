@@ -1,10 +1,10 @@
 #include "Engine/Audio/Audio.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
+
+#include <SDL.h>
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/Mixer.h"

@@ -1,11 +1,10 @@
 #include "Engine/Audio/AudioClip.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 
 #include "Engine/Core/Exception.h"

@@ -41,8 +41,9 @@ float Mixer::BusVolume(const std::string& bus) {
 void Mixer::SetBusVolume(const std::string& bus, float volume) {
     const std::scoped_lock lock(m_mutex);
     m_busVolumes[bus] = volume;
-    for (Voice& voice : m_voices)
+    for (Voice& voice : m_voices) {
         if (voice.Settings.Bus == bus) voice.BusVolume.MoveTo(volume, BUS_FADE_SECONDS);
+    }
 }
 
 void Mixer::Render(std::span<float> output) {
@@ -91,7 +92,8 @@ void Mixer::Voice::AddTo(std::span<float> output, std::vector<std::int16_t>& sam
 }
 
 bool Mixer::Voice::HasEnded() const {
-    return (!Settings.Loops && Position >= static_cast<double>(Clip->Frames())) || (Fade.Target == 0 && Fade.Value == 0);
+    return (!Settings.Loops && Position >= static_cast<double>(Clip->Frames())) ||
+           (Fade.Target == 0 && Fade.Value == 0);
 }
 
 } // namespace Engine

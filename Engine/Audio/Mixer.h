@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Engine/Audio/AudioClip.h"
-
 #include <map>
 #include <mutex>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "Engine/Audio/AudioClip.h"
 
 namespace Engine {
 

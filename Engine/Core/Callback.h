@@ -18,8 +18,8 @@ class Callback;
 ///
 ///     {this, &Shop::Refresh}    {this, [this, id] { Buy(id); }}    &FreeFunction    [] { ... }
 ///
-/// The function may take all the arguments, only the last, or none. Two callbacks are equal when they call the same
-/// method of the same object, or the same free function; a lambda equals only copies of its callback.
+/// The function may take all the arguments, only the last, or none. Equality goes by object and method, or by free
+/// function; a lambda equals only copies of its callback.
 template <class Result, class... Args>
 class Callback<Result(Args...)> {
     template <class Function>

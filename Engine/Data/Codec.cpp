@@ -46,8 +46,9 @@ std::int64_t ReadEnum(const Node& node, const EnumTable& table) {
 
 void ReadFloats(const Node& node, std::span<float> values) {
     const std::vector<std::string_view> words = Words(node.AsScalar());
-    if (words.size() != 1 && words.size() != values.size())
+    if (words.size() != 1 && words.size() != values.size()) {
         node.Fail(fmt::format("expected {} numbers", values.size()));
+    }
     for (size_t i = 0; i < values.size(); ++i) values[i] = ReadReal<float>(node, words[i % words.size()]);
 }
 

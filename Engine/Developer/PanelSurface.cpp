@@ -86,8 +86,9 @@ void PanelSurface::FeedInput() {
             const ImVec2 before = std::exchange(io.MousePos, ToPanel(touch->Position));
             // A finger lands without having hovered, which some widgets expect.
             if (touch->Phase == TouchPhase::Down &&
-                ToPixel(before.x, before.y) != ToPixel(io.MousePos.x, io.MousePos.y))
+                ToPixel(before.x, before.y) != ToPixel(io.MousePos.x, io.MousePos.y)) {
                 return;
+            }
             hasSwitched = touch->Phase != TouchPhase::Move;
             if (hasSwitched) io.MouseDown[0] = touch->Phase == TouchPhase::Down;
         } else if (const auto* wheel = std::get_if<WheelInput>(&event)) {

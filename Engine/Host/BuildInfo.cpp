@@ -1,12 +1,11 @@
 #include "Engine/Host/BuildInfo.h"
 
-#include <SDL.h>
-#include <link.h>
-
 #include <array>
 #include <cstring>
 
+#include <SDL.h>
 #include <fmt/format.h>
+#include <link.h>
 
 namespace Engine {
 namespace {
@@ -22,8 +21,9 @@ int ReadBuildNote(dl_phdr_info* program, std::size_t, void* guid) {
         for (const char* end = at + segment.p_memsz; at < end;) {
             const auto& note = *reinterpret_cast<const ElfW(Nhdr)*>(at);
             const char* contents = at + sizeof note + padded(note.n_namesz);
-            if (note.n_type == NT_GNU_BUILD_ID)
+            if (note.n_type == NT_GNU_BUILD_ID) {
                 std::memcpy(guid, contents, std::min<std::size_t>(note.n_descsz, sizeof(Guid)));
+            }
             at = contents + padded(note.n_descsz);
         }
     }

@@ -1,12 +1,12 @@
 #include "Engine/Host/ProcessMeter.h"
 
-#include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <string>
 #include <thread>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace Engine {
 

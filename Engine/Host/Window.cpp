@@ -2,13 +2,13 @@
 
 #include <csignal>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Input/Input.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 namespace Engine {
 namespace {

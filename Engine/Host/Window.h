@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Host/Screen.h"
-
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "Engine/Host/Screen.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Engine/Core/Event.h"
-#include "Engine/Math/Vec2.h"
-
 #include <span>
 #include <string>
 #include <variant>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Math/Vec2.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Core/Event.h"
 #include "Engine/Input/Input.h"
-
-#include <string>
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "Engine/Input/InputActionAsset.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Core/Exception.h"
 #include "Engine/Time/Clock.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Engine {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Owner.h"
-#include "Engine/Input/InputAction.h"
-
 #include <optional>
 #include <vector>
+
+#include "Engine/Core/Owner.h"
+#include "Engine/Input/InputAction.h"
 
 namespace Engine {
 

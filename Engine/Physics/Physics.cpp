@@ -46,8 +46,9 @@ void FindContacts(const std::vector<Trigger*>& triggers, std::vector<Contact>& c
         const Trigger::Capsule shape = triggers[i]->WorldShape();
         for (size_t j = 0; j < triggers.size(); ++j) {
             const bool isAlreadyTested = j <= i && triggers[j]->IsProbe();
-            if (!isAlreadyTested && shape.Overlaps(triggers[j]->WorldShape()))
+            if (!isAlreadyTested && shape.Overlaps(triggers[j]->WorldShape())) {
                 contacts.push_back({triggers[i], triggers[j]});
+            }
         }
     }
 }
@@ -69,8 +70,9 @@ void Physics::Step() {
     FindContacts(triggers, contacts);
 
     for (const Contact& contact : previous) {
-        if (contact.Probe && contact.Other && !IsAmong(contact, contacts))
+        if (contact.Probe && contact.Other && !IsAmong(contact, contacts)) {
             TellBoth(contact, &ITriggerHandler::OnTriggerExit);
+        }
     }
     for (Contact& contact : contacts) {
         if (IsAmong(contact, previous)) continue;

@@ -1,11 +1,11 @@
 #include "Engine/Render/Atlas.h"
 
-#include "Engine/Core/Exception.h"
-
 #include <algorithm>
 #include <vector>
 
 #include <fmt/format.h>
+
+#include "Engine/Core/Exception.h"
 
 namespace Engine {
 namespace {

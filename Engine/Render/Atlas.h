@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Math/Vec2.h"
 #include "Engine/Render/Bitmap.h"
-
-#include <vector>
 
 namespace Engine {
 

@@ -13,7 +13,9 @@ constexpr float LARGE_SHARE = 0.015f;
 constexpr std::size_t FEW_BATCHES = 24;
 constexpr Pixel OPAQUE_WHITE{255, 255, 255, 255};
 
-std::uint8_t ToByte(float share) { return share > 0.0f ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255.0f + 0.5f) : 0; }
+std::uint8_t ToByte(float share) {
+    return share > 0.0f ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255.0f + 0.5f) : 0;
+}
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
     Vertex vertex{Lerp(from.Position, to.Position, t), Lerp(from.Uv, to.Uv, t), {}, from.Page};
@@ -95,10 +97,9 @@ void Batcher::DrawLine(Vec2 from, Vec2 to, float width, Paint paint) {
 
 void Batcher::DrawRegion(const AtlasRegion& region, const Rect& area, Paint paint) {
     if (paint.Premultiplied == Pixel{}) return;
-    DrawQuad(region.Page, {Vertex{area.Min, region.BottomLeft, paint},
-                           Vertex{{area.Max.x, area.Min.y}, region.At({1, 0}), paint},
-                           Vertex{area.Max, region.TopRight, paint},
-                           Vertex{{area.Min.x, area.Max.y}, region.At({0, 1}), paint}});
+    DrawQuad(region.Page,
+             {Vertex{area.Min, region.BottomLeft, paint}, Vertex{{area.Max.x, area.Min.y}, region.At({1, 0}), paint},
+              Vertex{area.Max, region.TopRight, paint}, Vertex{{area.Min.x, area.Max.y}, region.At({0, 1}), paint}});
 }
 
 void Batcher::DrawSprite(Sprite sprite, const Rect& area, Paint paint) {
@@ -141,7 +142,8 @@ void Batcher::DrawSliced(Sprite sprite, const Rect& area, Paint paint, float bor
 
 void Batcher::Cover(const Rect& area) {
     if (m_transform.X.y != 0.0f || m_transform.Y.x != 0.0f) return;
-    // What is left must be a rectangle, so only a cover along one whole side counts. Pixels are filled by their centres.
+    // What is left must be a rectangle, so only a cover along one whole side counts. Pixels are filled by their
+    // centres.
     const Rect bounds = m_transform.Bounds(area).Intersection(m_clips.back());
     const Rect cover{glm::round(bounds.Min), glm::round(bounds.Max)};
     for (const int axis : {0, 1}) {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <array>
+#include <span>
+#include <vector>
+
 #include "Engine/Math/Affine.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Math/Vec2.h"
 #include "Engine/Render/Atlas.h"
 #include "Engine/Render/Sprite.h"
-
-#include <array>
-#include <span>
-#include <vector>
 
 namespace Engine {
 

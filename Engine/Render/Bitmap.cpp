@@ -1,12 +1,12 @@
 #include "Engine/Render/Bitmap.h"
 
-#include "Engine/Core/Exception.h"
-
 #include <algorithm>
 #include <memory>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+
+#include "Engine/Core/Exception.h"
 
 namespace Engine {
 namespace {

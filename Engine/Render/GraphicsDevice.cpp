@@ -1,9 +1,9 @@
 #include "Engine/Render/GraphicsDevice.h"
 
+#include <GLES3/gl3.h>
+
 #include "Engine/Host/Screen.h"
 #include "Engine/Render/Material.h"
-
-#include <GLES3/gl3.h>
 
 namespace Engine {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Engine/Render/AtlasTexture.h"
-#include "Engine/Render/Batcher.h"
-#include "Engine/Render/Shader.h"
-#include "Engine/Render/Texture.h"
-
 #include <deque>
 #include <map>
 #include <optional>
 #include <string>
+
+#include "Engine/Render/AtlasTexture.h"
+#include "Engine/Render/Batcher.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Render/Texture.h"
 
 namespace Engine {
 

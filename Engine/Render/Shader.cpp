@@ -1,9 +1,9 @@
 #include "Engine/Render/Shader.h"
 
+#include <GLES3/gl3.h>
+
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Exception.h"
-
-#include <GLES3/gl3.h>
 
 namespace Engine {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vec2.h"
-
-#include <string_view>
 
 namespace Engine {
 

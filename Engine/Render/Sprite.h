@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Engine/Math/Vec2.h"
-#include "Engine/Render/Bitmap.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "Engine/Math/Vec2.h"
+#include "Engine/Render/Bitmap.h"
 
 namespace Engine {
 

@@ -3,10 +3,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
-#include <hb.h>
-
 #include <algorithm>
 #include <iterator>
+
+#include <hb.h>
 
 #include "Engine/Core/Exception.h"
 
@@ -111,8 +111,9 @@ FontFace::Coverage FontFace::Rasterize(std::uint32_t glyph, int emWidth, int emH
     Coverage coverage{
         slot->bitmap_left, slot->bitmap_top, static_cast<int>(drawn.width), static_cast<int>(drawn.rows), {}};
     coverage.Pixels.reserve(std::size_t{drawn.width} * drawn.rows);
-    for (int row = 0; row < coverage.Height; ++row)
+    for (int row = 0; row < coverage.Height; ++row) {
         std::copy_n(drawn.buffer + row * drawn.pitch, drawn.width, std::back_inserter(coverage.Pixels));
+    }
     return coverage;
 }
 

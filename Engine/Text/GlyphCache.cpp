@@ -23,8 +23,9 @@ GlyphImage Draw(const FontFace& face, std::uint32_t glyph, int size) {
     Bitmap picture(ink.Width + 2 * across, ink.Height + 2);
     auto coverage = ink.Pixels.begin();
     for (int y = 0; y < ink.Height; ++y) {
-        for (int x = 0; x < ink.Width; ++x, ++coverage)
+        for (int x = 0; x < ink.Width; ++x, ++coverage) {
             picture.At(x + across, y + 1) = {*coverage, *coverage, *coverage, *coverage};
+        }
     }
     const Vec2 em(size * across, size);
     const Vec2 bottomLeft(ink.Left - across, ink.Top - ink.Height - 1);

@@ -1,10 +1,10 @@
 #include "Engine/Text/LineBreaks.h"
 
+#include <memory>
+
 #include <unicode/brkiter.h>
 #include <unicode/uscript.h>
 #include <unicode/utext.h>
-
-#include <memory>
 
 #include "Engine/Text/Utf8.h"
 
@@ -26,8 +26,9 @@ void ForEachBreak(const Breaker& breaker, std::string_view text, Visitor visit) 
     UErrorCode status = U_ZERO_ERROR;
     const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
     breaker->setText(source.getAlias(), status);
-    for (int offset = breaker->next(); offset > 0 && offset < std::ssize(text); offset = breaker->next())
+    for (int offset = breaker->next(); offset > 0 && offset < std::ssize(text); offset = breaker->next()) {
         visit(static_cast<std::size_t>(offset));
+    }
 }
 
 UScriptCode ScriptAt(std::string_view text, std::size_t offset) {

@@ -101,8 +101,9 @@ private:
                               m_color.Top(),
                               m_alpha.Top().value_or(1)};
         auto& [text, spans] = m_markup;
-        if (spans.empty() || spans.back().Style != style || !spans.back().SpriteName.empty() || !sprite.empty())
+        if (spans.empty() || spans.back().Style != style || !spans.back().SpriteName.empty() || !sprite.empty()) {
             spans.push_back({text.size(), text.size(), style, std::string(sprite)});
+        }
         Utf8::Append(text, codePoint);
         spans.back().End = text.size();
     }
@@ -127,10 +128,11 @@ std::string Literal(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
     for (const char byte : text) {
-        if (byte == '<' || byte == '[' || byte == '&')
+        if (byte == '<' || byte == '[' || byte == '&') {
             escaped += "&#" + std::to_string(byte) + ';';
-        else
+        } else {
             escaped += byte;
+        }
     }
     return escaped;
 }

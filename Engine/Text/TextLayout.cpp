@@ -114,10 +114,11 @@ TextLayout::Wrapping TextLayout::Balance(const TextBox& box, Wrapping wrapping) 
     for (int step = 0; step < BALANCE_STEPS; ++step) {
         const float width = (tooNarrow + wrapping.Size.x) / 2;
         Wrapping narrower = Wrap(box, width);
-        if (narrower.Lines.size() == wrapping.Lines.size() && narrower.WorstBreak >= wrapping.WorstBreak)
+        if (narrower.Lines.size() == wrapping.Lines.size() && narrower.WorstBreak >= wrapping.WorstBreak) {
             wrapping = std::move(narrower);
-        else
+        } else {
             tooNarrow = width;
+        }
     }
     return wrapping;
 }

@@ -1,12 +1,12 @@
 #include "Engine/Text/Utf8.h"
 
+#include <map>
+#include <memory>
+
 #include <unicode/casemap.h>
 #include <unicode/coll.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
-
-#include <map>
-#include <memory>
 
 namespace Engine::Utf8 {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Async/Task.h"
-
 #include <string>
 #include <vector>
+
+#include "Engine/Async/Task.h"
 
 namespace Platform {
 

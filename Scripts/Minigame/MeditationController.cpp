@@ -24,7 +24,9 @@ void MeditationController::Describe(Fields<MeditationController>& fields) {
 Task<> MeditationController::ShowAnnouncement(int index) {
     for (const auto& panel : m_Announcements) TweenPanel(*panel, 0, HIDDEN_SCALE);
     co_await RealSeconds(m_TransitionTime);
-    if (index < 0 || index >= std::ssize(m_Announcements)) throw OutOfRangeError(fmt::format("There is no announcement {}.", index));
+    if (index < 0 || index >= std::ssize(m_Announcements)) {
+        throw OutOfRangeError(fmt::format("There is no announcement {}.", index));
+    }
     TweenPanel(*m_Announcements[index], 1, 1);
 }
 

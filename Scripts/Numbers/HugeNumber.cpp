@@ -1,17 +1,16 @@
 #include "Scripts/Numbers/HugeNumber.h"
 
-#include "Engine/Data/Fields.h"
-
-#include "Scripts/Numbers/HugeNumberHelper.h"
-
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
+
+#include <fmt/format.h>
+
 #include "Engine/Core/Strings.h"
+#include "Engine/Data/Fields.h"
+#include "Scripts/Numbers/HugeNumberHelper.h"
 
 namespace Velmora::Games::Tidelorn::Numbers {
 
@@ -83,8 +82,9 @@ HugeNumber& HugeNumber::Set(std::string_view text) {
 
 HugeNumber& HugeNumber::RemoveDecimals() {
     constexpr float SCALES[] = {1000, 10, 100};
-    if (const int remainder = m_exponent % 3; remainder >= 0)
+    if (const int remainder = m_exponent % 3; remainder >= 0) {
         SetValue(std::trunc(m_value * SCALES[remainder]) / SCALES[remainder]);
+    }
     return *this;
 }
 

@@ -1,11 +1,12 @@
 #include "Scripts/Numbers/HugeNumberHelper.h"
 
-#include <fmt/format.h>
-#include "Engine/Core/Log.h"
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include <fmt/format.h>
+
+#include "Engine/Core/Log.h"
 
 namespace Velmora::Games::Tidelorn::Numbers::HugeNumberHelper {
 

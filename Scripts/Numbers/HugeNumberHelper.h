@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Scripts/Numbers/HugeNumber.h"
-
 #include <array>
+
+#include "Scripts/Numbers/HugeNumber.h"
 
 /// What HugeNumber is built from: its normalisation, its short display form, and its operators as named functions.
 namespace Velmora::Games::Tidelorn::Numbers::HugeNumberHelper {

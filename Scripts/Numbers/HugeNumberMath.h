@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Scripts/Numbers/HugeNumber.h"
-
 #include <cmath>
+
 #include "Engine/Core/Exception.h"
+#include "Scripts/Numbers/HugeNumber.h"
 
 /// Float functions applied to the mantissa. Only Pow, and Sqrt of an even exponent, give the function of the whole
 /// number.

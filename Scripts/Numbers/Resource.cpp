@@ -1,10 +1,9 @@
 #include "Scripts/Numbers/Resource.h"
 
-#include "Scripts/Numbers/HugeNumberHelper.h"
-
 #include <fmt/format.h>
 
 #include "Engine/Data/Fields.h"
+#include "Scripts/Numbers/HugeNumberHelper.h"
 
 namespace Velmora::Games::Tidelorn::Numbers {
 

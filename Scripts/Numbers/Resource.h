@@ -1,9 +1,9 @@
 #pragma once
 
+#include <concepts>
+
 #include "Scripts/Numbers/HugeNumber.h"
 #include "Scripts/Numbers/ResourceType.h"
-
-#include <concepts>
 
 namespace Velmora::Games::Tidelorn::Numbers {
 

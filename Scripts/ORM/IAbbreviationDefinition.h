@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Scripts/Numbers/ResourceType.h"
-
 #include <string>
 #include <vector>
+
+#include "Scripts/Numbers/ResourceType.h"
 
 namespace Velmora::Games::Tidelorn::ORM {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Localization/LocalizedText.h"
 #include "Engine/Render/Sprite.h"
 #include "Scripts/Numbers/Resource.h"
 #include "Scripts/ORM/GameMode.h"
 #include "Scripts/ORM/ServiceLocator.h"
-
-#include <string>
 
 namespace Velmora::Games::Tidelorn::ORM {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Localization/LocalizedText.h"
 #include "Scripts/ORM/ModifierType.h"
 #include "Scripts/ORM/OperationType.h"
-
-#include <string_view>
 
 namespace Velmora::Games::Tidelorn::ORM {
 

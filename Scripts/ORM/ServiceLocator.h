@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Scripts/ORM/ILocatable.h"
-
 #include <concepts>
 #include <type_traits>
+
+#include "Scripts/ORM/ILocatable.h"
 
 namespace Velmora::Games::Tidelorn::ORM {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <map>
+
 #include "Engine/Localization/LocalizedText.h"
 #include "Engine/Render/Sprite.h"
 #include "Scripts/ORM/IModel.h"
 #include "Scripts/ORM/ModifierType.h"
 #include "Scripts/ORM/ServiceLocator.h"
-
-#include <map>
 
 namespace Velmora::Games::Tidelorn::ORM {
 

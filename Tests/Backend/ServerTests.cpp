@@ -1,11 +1,12 @@
 #include "Backend/Server.h"
-#include "Support/Files.h"
-#include "Tests/Common/FullDisk.h"
-#include "Tests/Common/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include "Support/Files.h"
+#include "Tests/Common/FullDisk.h"
+#include "Tests/Common/TemporaryFolder.h"
 
 namespace Backend {
 namespace {
@@ -113,8 +114,9 @@ TEST_F(BackendServer, KeepsNoSecretOnDisk) {
     m_server.reset();
     const std::string stored = *Support::Files::Read(m_folder / "backend.db");
     EXPECT_THAT(stored, testing::HasSubstr(session["playerId"].get<std::string>()));
-    for (const json& secret : {json(Secret('a')), json(Secret('X')), session["accessToken"], session["refreshToken"]})
+    for (const json& secret : {json(Secret('a')), json(Secret('X')), session["accessToken"], session["refreshToken"]}) {
         EXPECT_EQ(stored.find(secret.get<std::string>()), std::string::npos);
+    }
 }
 
 TEST_F(BackendServer, RefusesABadBatchWhole) {
@@ -131,8 +133,9 @@ TEST_F(BackendServer, RefusesABadBatchWhole) {
         {std::string(17 << 20, ' ') + ITEM_A, 413},
         {tooMany, 413},
     };
-    for (const auto& [item, status] : cases)
+    for (const auto& [item, status] : cases) {
         EXPECT_EQ(Save(session, ITEM_A + ("," + item)), status) << item.substr(0, 40);
+    }
     EXPECT_EQ(Load(session), json::object());
 }
 

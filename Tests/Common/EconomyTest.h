@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/ranges.h>
+
 #include "Engine/Assets/Assets.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Scripts/Core/Definitions/DefinitionStore.h"
@@ -10,8 +12,6 @@
 #include "Support/Files.h"
 #include "Tests/Common/TemporaryFolder.h"
 #include "Tests/Support/EngineTest.h"
-
-#include <fmt/ranges.h>
 
 namespace Velmora::Games::Tidelorn::Numbers {
 
@@ -54,9 +54,10 @@ public:
     /// The saved creatures of a player who has evolved into `active`.
     static std::string CreaturesUpTo(int active, int foodLevel = 1) {
         std::vector<std::string> creatures;
-        for (int id = 0; id <= active; ++id)
+        for (int id = 0; id <= active; ++id) {
             creatures.push_back(fmt::format(R"({{"m_Id":{},"m_IsUnlocked":true,"m_IsAlive":true,"m_FoodLevel":{}}})",
                                             id, id > 0 && id < active ? foodLevel : 0));
+        }
         return fmt::format(R"({{"List":[{}]}})", fmt::join(creatures, ","));
     }
 

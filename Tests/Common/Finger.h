@@ -21,8 +21,9 @@ public:
     static void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds) {
         const auto steps = static_cast<float>(std::round(seconds / EngineTest::FRAME_SECONDS));
         Touch(Engine::TouchPhase::Down, from);
-        for (float step = 1; step <= steps; ++step)
+        for (float step = 1; step <= steps; ++step) {
             Touch(Engine::TouchPhase::Move, Engine::Lerp(from, to, step / steps));
+        }
         Touch(Engine::TouchPhase::Up, to);
     }
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <sys/resource.h>
 #include <csignal>
+
+#include <sys/resource.h>
 
 namespace Tests {
 

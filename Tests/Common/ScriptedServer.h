@@ -1,10 +1,11 @@
 #pragma once
 
-#include <fmt/format.h>
-#include <httplib.h>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <fmt/format.h>
+#include <httplib.h>
 
 namespace Tests {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "Platform/Services.h"
 #include "Tests/Common/TemporaryFolder.h"
 #include "Tests/Support/EngineTest.h"
-
-#include <optional>
 
 /// A running engine with the platform's services over a new data folder, and so with a real backend on loopback.
 class ServicesTest : public EngineTest {

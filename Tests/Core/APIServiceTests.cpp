@@ -41,8 +41,9 @@ TEST_F(SignIn, FallsBackFromTheAutomaticLoginToTheManualOneAndThenAsksForALocalO
     EXPECT_THAT(Run(service), ElementsAre("authenticated"));
     EXPECT_EQ(AuthenticationHelper::AuthToken(), Services->Backend.AccessToken());
     EXPECT_THAT(TakeErrors(), ElementsAre("Automatic Login Unsuccessful", "Automatic Login Unsuccessful"));
-    for (const std::string& secret : {service.AuthToken(), AuthenticationHelper::AuthToken()})
+    for (const std::string& secret : {service.AuthToken(), AuthenticationHelper::AuthToken()}) {
         EXPECT_THAT(Infos, testing::Each(testing::Not(testing::HasSubstr(secret))));
+    }
 }
 
 TEST_F(SignIn, AnUnreachableBackendFailsEitherSignInAndForgetsTheEarlierOne) {

@@ -1,6 +1,7 @@
+#include "Scripts/Core/Services/Save/CloudSaveService.h"
+
 #include "Engine/Storage/Configuration.h"
 #include "Scripts/Core/Services/API/AuthenticationHelper.h"
-#include "Scripts/Core/Services/Save/CloudSaveService.h"
 #include "Tests/Common/ScriptedServer.h"
 #include "Tests/Common/ServicesTest.h"
 
@@ -116,8 +117,9 @@ TEST_F(CloudSave, IgnoresUnknownItemsButNeverTakesRubbishForAnEmptyCloud) {
     EXPECT_EQ(load(200, R"({"items": {"All": "1", "Later": "2", "VIP": "3"}})"),
               (SaveValues{{GameStateOption::VIP, "3"}}));
     for (const char* rubbish :
-         {"", "<html>", "{}", R"({"items": null})", R"({"items": []})", R"({"items": {"VIP": 3}})"})
+         {"", "<html>", "{}", R"({"items": null})", R"({"items": []})", R"({"items": {"VIP": 3}})"}) {
         EXPECT_THROW(load(200, rubbish), std::exception) << rubbish;
+    }
     EXPECT_THROW(load(500, R"({"items": {}})"), std::exception);
 }
 

@@ -1,9 +1,9 @@
+#include <thread>
+
 #include "Scripts/Core/Wrappers/ConcurrentSet.h"
 #include "Scripts/Core/Wrappers/Interface.h"
 #include "Scripts/Core/Wrappers/ObservableList.h"
 #include "Tests/Support/EngineTest.h"
-
-#include <thread>
 
 namespace Velmora::Games::Tidelorn::Core {
 namespace {
@@ -27,10 +27,13 @@ TEST_F(Collections, EachChangeOfAListFiresItsOwnSignals) {
     for (const auto& [change, signals, items] : cases) {
         List list({2, 1});
         std::string heard;
-        for (auto [signal, mark] :
-             {std::pair(&list.ItemAdded, '+'), {&list.ItemRemoved, '-'}, {&list.Reordered, '^'}, {&list.Changed, '~'}})
+        for (auto [signal, mark] : {std::pair(&list.ItemAdded, '+'),
+                                    {&list.ItemRemoved, '-'},
+                                    {&list.Reordered, '^'},
+                                    {&list.Changed, '~'}}) {
             signal->Subscribe(
                 {this, [&heard, mark](const List::Args& args) { heard += fmt::format("{}{} ", mark, args.item); }});
+        }
         change(list);
         EXPECT_EQ(heard, signals);
         EXPECT_EQ(list.Items(), items);
@@ -55,10 +58,11 @@ TEST_F(Collections, ASetTakesEachItemOnceFromAnyNumberOfThreads) {
     std::atomic<int> added = 0;
     {
         std::vector<std::jthread> threads;
-        for (int thread = 0; thread < 4; ++thread)
+        for (int thread = 0; thread < 4; ++thread) {
             threads.emplace_back([&] {
                 for (int item = 0; item < 500; ++item) added += set.TryAdd(item);
             });
+        }
     }
     EXPECT_EQ(added, 500);
 

@@ -1,8 +1,9 @@
+#include "Scripts/Core/Static/GameState.h"
+
 #include "Engine/Async/Completion.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Scripts/Core/Services/Save/ISaveService.h"
 #include "Scripts/Core/Services/Save/LocalSaveService.h"
-#include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/GameStateCreatures.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
 #include "Tests/Common/TemporaryFolder.h"
@@ -31,8 +32,9 @@ struct ScriptedCloud : ISaveService {
         for (const auto& [key, text] : values) names += (names.empty() ? "" : " ") + Engine::NameOf(key);
         const bool fails = IsDown;
         if (Gate) co_await Gate->GetTask();
-        if (!fails)
+        if (!fails) {
             for (const auto& [key, text] : values) Items[key] = *text;
+        }
         co_return !fails;
     }
 

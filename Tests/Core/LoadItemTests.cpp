@@ -1,4 +1,5 @@
 #include "Scripts/Core/Initialization/LoadItem.h"
+
 #include "Tests/Support/EngineTest.h"
 
 namespace Velmora::Games::Tidelorn::Core {

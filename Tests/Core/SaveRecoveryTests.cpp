@@ -1,3 +1,7 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "Backend/Server.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Storage/Configuration.h"
@@ -10,10 +14,6 @@
 #include "Scripts/Core/Static/GameState.h"
 #include "Tests/Common/TemporaryFolder.h"
 #include "Tests/Support/EngineTest.h"
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace Velmora::Games::Tidelorn::Core {
 namespace {
@@ -226,8 +226,9 @@ int PlayAndKill(const std::filesystem::path& folder, int frames) {
     int victim = 0;
     int finished = 0;
     if (!output || std::fscanf(output, "%d", &victim) != 1) throw std::runtime_error("The victim did not start");
-    for (int c; (c = std::fgetc(output)) != EOF;)
+    for (int c; (c = std::fgetc(output)) != EOF;) {
         if (c == '\a' && ++finished == frames) kill(victim, SIGKILL);
+    }
     const int status = pclose(output);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     return finished;

@@ -1,5 +1,6 @@
-#include "Engine/Host/Screen.h"
 #include "Scripts/Core/Manager/SystemManager.h"
+
+#include "Engine/Host/Screen.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Tests/Support/EngineTest.h"
 

@@ -46,8 +46,9 @@ TEST(Modifier, StacksAndAppliesByItsType) {
         {Modifier(ShopPrice, 10) + Modifier(ResetBuyPrice, 50), 550},
         {Modifier(UpgradeCostPrice, 15) + Modifier(UpgradeCostPrice, 10) - Modifier(UpgradeCostPrice, 5), 400},
         {Modifier(IsGoldChestFree, true), 500}};
-    for (const auto& [modifier, result] : cases)
+    for (const auto& [modifier, result] : cases) {
         EXPECT_EQ(modifier.ModifyValue(500).ToInt(), result) << modifier.ToString();
+    }
 
     const Modifier flag(IsGoldChestFree, true);
     EXPECT_TRUE((Modifier(IsGoldChestFree) + flag).BoolValue());
@@ -98,8 +99,9 @@ TEST(Modifier, GetsALabelOfItsOwnFromTheNewestStoreThatIsReady) {
 TEST(RandomHelper, PicksByWeight) {
     Engine::Random::Seed(1);
     std::map<char, int> picks;
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < 4000; ++i) {
         ++picks[RandomHelper::GetRandomFromWeightedList<char>({{1, 'a'}, {0, 'b'}, {3, 'c'}})];
+    }
     EXPECT_NEAR(picks['a'], 1000, 100);
     EXPECT_EQ(picks['b'], 0);
     EXPECT_EQ(RandomHelper::GetRandomFromWeightedList<char>({{0, 'a'}, {0, 'b'}}), 'a');

@@ -1,4 +1,5 @@
 #include "Engine/Tween/Tween.h"
+
 #include "Tests/Support/EngineTest.h"
 
 using namespace Engine;

@@ -1,3 +1,5 @@
+#include "Scripts/Game/UI/Modals/Modal.h"
+
 #include "Engine/Host/Screen.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Storage/Configuration.h"
@@ -9,7 +11,6 @@
 #include "Scripts/Game/UI/Controls/ButtonControl.h"
 #include "Scripts/Game/UI/Controls/RewardControl.h"
 #include "Scripts/Game/UI/Modals/ClaimEnergyModal.h"
-#include "Scripts/Game/UI/Modals/Modal.h"
 #include "Scripts/Game/UI/Modals/RewardModal.h"
 #include "Scripts/Game/UI/Modals/SettingsModal.h"
 #include "Support/Url.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "Engine/UI/InputField.h"
 #include "Platform/Adverts/AdvertCard.h"
 #include "Platform/Adverts/HouseAdverts.h"
@@ -16,8 +18,6 @@
 #include "Support/Files.h"
 #include "Tests/Common/FullDisk.h"
 #include "Tests/Common/ServicesTest.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -45,8 +45,9 @@ protected:
         BackgroundJob::WaitForAll(std::chrono::minutes(1));
         std::vector<json> entries;
         std::istringstream lines(Support::Files::Read(Folder / journal).value_or(""));
-        for (std::string line; std::getline(lines, line);)
+        for (std::string line; std::getline(lines, line);) {
             if (json entry = json::parse(line); entry["event"] == event) entries.push_back(entry);
+        }
         return entries;
     }
 

@@ -1,15 +1,15 @@
-#include "Scripts/Numbers/HugeNumberHelper.h"
-#include "Scripts/Numbers/HugeNumberMath.h"
-#include "Scripts/Numbers/Resource.h"
-#include "Tools/Normalization/TextNormalization.h"
-
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <climits>
 #include <cstdint>
 #include <tuple>
+
+#include <gtest/gtest.h>
+
 #include "Engine/Data/Fields.h"
+#include "Scripts/Numbers/HugeNumberHelper.h"
+#include "Scripts/Numbers/HugeNumberMath.h"
+#include "Scripts/Numbers/Resource.h"
+#include "Tools/Normalization/TextNormalization.h"
 
 namespace Velmora::Games::Tidelorn::Numbers {
 namespace {
@@ -17,8 +17,9 @@ namespace {
 using H = HugeNumber;
 
 void ExpectFields(std::initializer_list<std::tuple<HugeNumber, float, int>> cases) {
-    for (int row = 0; const auto& [number, mantissa, exponent] : cases)
+    for (int row = 0; const auto& [number, mantissa, exponent] : cases) {
         EXPECT_EQ(std::pair(number.Value(), number.Exponent()), std::pair(mantissa, exponent)) << "row " << row++;
+    }
 }
 
 TEST(HugeNumber, NormalisesWhatItIsBuiltFrom) {
@@ -42,9 +43,11 @@ TEST(HugeNumber, NormalisesAsTheTextRuleDoes) {
         ExpectFields({{H(value), mantissa, exponent}, {H(-value), -mantissa, exponent}});
     };
     for (std::uint32_t bits = 1; bits < 0x7f800000 && !HasFailure(); bits += 20'011) check(bits);
-    for (int power = -44; power <= 38; ++power)
-        for (std::uint32_t offset = 0; offset < 5; ++offset)
+    for (int power = -44; power <= 38; ++power) {
+        for (std::uint32_t offset = 0; offset < 5; ++offset) {
             check(std::bit_cast<std::uint32_t>(static_cast<float>(std::pow(10.0, power))) + offset - 2);
+        }
+    }
     check(std::bit_cast<std::uint32_t>(10.0078125f)); // a tie at the ninth digit
 }
 
@@ -73,8 +76,9 @@ TEST(HugeNumber, RemovesTheDecimalsThatAreNotShown) {
 
 TEST(HugeNumber, OrdersByValueButEqualsByFields) {
     const H ascending[] = {H(-1, 5), H(-9, 4), H(-3, 4), H(-1, -2), H(0, 6), H(5, -3), H(3, 2), H(4, 2), H(1, 5)};
-    for (const H& a : ascending)
+    for (const H& a : ascending) {
         for (const H& b : ascending) EXPECT_EQ(a <=> b, &a <=> &b) << a.ToString() << " and " << b.ToString();
+    }
 
     EXPECT_TRUE(H(0, 6) >= H() && H(0, 6) <= H() && H(0, 6) != H() && H(0, 6) != 0 && H() == 0);
     EXPECT_TRUE(H(5) == 5 && H(5, 1) != 50 && H(5, 1) > 49);
@@ -109,8 +113,9 @@ TEST(HugeNumber, ReadsOnlyWellFormedText) {
 
     H number = 7;
     EXPECT_THROW(number.Set("25e3"), Engine::OutOfRangeError);
-    for (const char* text : {"1e2e3", "nan", "-inf", "1.5x", "1e3x", "1e", "e3", "1e2.5", "1E99", " "})
+    for (const char* text : {"1e2e3", "nan", "-inf", "1.5x", "1e3x", "1e", "e3", "1e2.5", "1E99", " "}) {
         EXPECT_THROW(number.Set(text), Engine::FormatError) << text;
+    }
     EXPECT_TRUE(number == 7);
 }
 

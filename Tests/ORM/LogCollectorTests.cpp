@@ -1,4 +1,5 @@
 #include "Scripts/ORM/Logging/LogCollector.h"
+
 #include "Tests/Support/EngineTest.h"
 
 namespace Velmora::Games::Tidelorn::ORM {

@@ -1,8 +1,9 @@
+#include "Tests/Common/ServicesTest.h"
+
 #include "Engine/Storage/Configuration.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Support/Files.h"
 #include "Support/StorageError.h"
-#include "Tests/Common/ServicesTest.h"
 
 namespace Platform {
 
@@ -37,8 +38,9 @@ TEST_F(ServicesTest, AnEmptyAccountFileFailsTheLoginInsteadOfMakingANewPlayer) {
 
 TEST_F(ServicesTest, AchievementProgressOnlyRisesAndOutlivesTheRun) {
     Await(Services->GameServices->LogInAutomatically());
-    for (const float percent : {40.0f, 10.0f})
+    for (const float percent : {40.0f, 10.0f}) {
         EXPECT_TRUE(Await(Services->GameServices->ReportProgress("first", percent)));
+    }
     Services.emplace(Folder.Path());
     Await(Services->GameServices->LogInAutomatically());
     EXPECT_THAT(Await(Services->GameServices->LoadAchievements()),

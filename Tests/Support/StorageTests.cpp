@@ -1,12 +1,12 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
 #include "Support/DataFolder.h"
 #include "Support/Database.h"
 #include "Support/Files.h"
 #include "Support/StorageError.h"
 #include "Tests/Common/FullDisk.h"
 #include "Tests/Common/TemporaryFolder.h"
-
-#include <gmock/gmock.h>
-#include <unistd.h>
 
 namespace Support {
 namespace {

@@ -27,7 +27,9 @@ private:
         Play::SavedGame::Plant(options.DataFolder, Play::Json::parse(std::ifstream(LATE_SAVE)));
         Engine::Random::Seed(options.Seed);
         Play::Commands commands(m_player.emplace(options), options.Seed);
-        for (const char* line : {"start", "wait 15", "expect screen CreatureContent", "expect no dialog"}) commands.Run(line);
+        for (const char* line : {"start", "wait 15", "expect screen CreatureContent", "expect no dialog"}) {
+            commands.Run(line);
+        }
     }
 
     Tests::TemporaryFolder m_folder;

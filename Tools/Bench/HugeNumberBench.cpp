@@ -1,10 +1,10 @@
-#include "Tools/Normalization/TextNormalization.h"
-
-#include <benchmark/benchmark.h>
-
 #include <random>
 #include <utility>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Tools/Normalization/TextNormalization.h"
 
 namespace {
 
@@ -34,8 +34,9 @@ void HugeNumbers(benchmark::State& state) {
     std::vector<HugeNumber> numbers;
     while (numbers.size() <= COUNT) numbers.emplace_back(mantissa(random), exponent(random));
 
-    while (state.KeepRunningBatch(COUNT))
+    while (state.KeepRunningBatch(COUNT)) {
         for (std::size_t i = 0; i < COUNT; ++i) benchmark::DoNotOptimize(Operation(numbers[i], numbers[i + 1]));
+    }
 }
 
 BENCHMARK(HugeNumbers<HugeNumberHelper::Add>)->Name("HugeNumber/Add");

@@ -1,7 +1,7 @@
+#include <benchmark/benchmark.h>
+
 #include "Engine/Runtime.h"
 #include "Scripts/Core/Static/GameState.h"
-
-#include <benchmark/benchmark.h>
 
 namespace Velmora::Games::Tidelorn::Core {
 namespace {

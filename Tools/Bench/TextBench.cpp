@@ -16,8 +16,9 @@ void LayOut(std::string_view markup) {
 /// What a balance costs in each frame in which it changes.
 void TextOfACounter(benchmark::State& state) {
     int step = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         LayOut(fmt::format("<mspace=0.5em>12</mspace>.<mspace=0.5em>{:03}</mspace> Qa", ++step % 1000));
+    }
 }
 BENCHMARK(TextOfACounter);
 

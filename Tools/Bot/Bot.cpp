@@ -89,8 +89,9 @@ void Bot::PlayOneSecond() {
 
     // A skip is wasted while the creatures of an earlier life are still coming back by themselves.
     const bool isAtFrontier = Step() == m_discoveries.rbegin()->first;
-    if (m_collector && isAtFrontier && m_secondsPlayed % SECONDS_BETWEEN_SKIPS == 0)
+    if (m_collector && isAtFrontier && m_secondsPlayed % SECONDS_BETWEEN_SKIPS == 0) {
         if (const auto skip = m_collector->TakeTimeSkip()) Collect(*skip);
+    }
 }
 
 void Bot::Collect(Engine::TimeSpan absence) {

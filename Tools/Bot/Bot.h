@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "Scripts/Game/Agents/PrestigeAgent.h"
 #include "Tools/Bot/Collector.h"
 #include "Tools/Bot/Shopper.h"
-
-#include <functional>
 
 namespace Tools {
 

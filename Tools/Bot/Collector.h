@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Scripts/Game/Agents/BoostAgent.h"
 #include "Scripts/Game/Agents/BundleAgent.h"
 #include "Scripts/Game/Agents/LoginRewardAgent.h"
@@ -8,8 +10,6 @@
 #include "Scripts/Game/Agents/SmallTimeSkipAgent.h"
 #include "Scripts/Game/Agents/TimeSkipAgent.h"
 #include "Scripts/Game/Agents/VIPAgent.h"
-
-#include <optional>
 
 namespace Tools {
 

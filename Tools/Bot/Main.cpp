@@ -1,11 +1,11 @@
+#include <fmt/format.h>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Runtime.h"
 #include "Engine/Time/Clock.h"
 #include "Engine/Time/Random.h"
 #include "Tools/Bot/Bot.h"
-
-#include <fmt/format.h>
 
 namespace {
 
@@ -62,8 +62,9 @@ void PlayTheLadder(Tools::Bot& bot) {
     Report(fmt::format("creature 55, after {} ascends", bot.Ascends()), bot.Elapsed(), days(28), days(56));
 
     TimeSpan longest{};
-    for (int step = 2; step <= LAST_STEP; ++step)
+    for (int step = 2; step <= LAST_STEP; ++step) {
         longest = std::max(longest, bot.Discoveries().at(step) - bot.Discoveries().at(step - 1));
+    }
     Report("the longest wait for a creature", longest, 0s, days(3));
 }
 
@@ -83,18 +84,19 @@ int main(int argc, char** argv) try {
     std::optional<unsigned> seed = 1;
     for (int i = 1; i < argc && seed; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "first-ascend")
+        if (argument == "first-ascend") {
             play = &PlayToFirstAscend;
-        else if (argument == "halloween")
+        } else if (argument == "halloween") {
             play = &PlayHalloween;
-        else if (argument == "--plain")
+        } else if (argument == "--plain") {
             takesRewards = false;
-        else if (argument == "--steps")
+        } else if (argument == "--steps") {
             printsSteps = true;
-        else if (argument == "--seed" && i + 1 < argc)
+        } else if (argument == "--seed" && i + 1 < argc) {
             seed = Engine::ParseNumber<unsigned>(argv[++i]);
-        else if (argument != "ladder")
+        } else if (argument != "ladder") {
             seed.reset();
+        }
     }
     if (!seed) {
         fmt::print(stderr, "{}", USAGE);
@@ -110,8 +112,9 @@ int main(int argc, char** argv) try {
     Tools::Bot bot(takesRewards);
     fmt::print("| milestone | target | bot |\n|---|---|---|\n");
     play(bot);
-    if (printsSteps)
+    if (printsSteps) {
         for (const auto& [step, time] : bot.Discoveries()) fmt::print("{} {:.4f}\n", step, Engine::TotalHours(time));
+    }
 
     Engine::Runtime::Quit();
     return s_hasFailed ? 1 : 0;

@@ -1,8 +1,7 @@
 #include <arpa/inet.h>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include "Backend/Server.h"
 #include "Support/Files.h"
@@ -48,8 +47,9 @@ public:
         if (poll(&answer, 1, m_token.empty() ? -1 : 5) == 0) shutdown(connection, SHUT_WR);
         std::string reply;
         std::array<char, 4096> buffer;
-        for (ssize_t size; (size = read(connection, buffer.data(), buffer.size())) > 0;)
+        for (ssize_t size; (size = read(connection, buffer.data(), buffer.size())) > 0;) {
             reply.append(buffer.data(), size);
+        }
         close(connection);
         return reply;
     }
@@ -61,8 +61,9 @@ private:
         // Or the closed connections would use up the ports.
         const linger notAtAll{1, 0};
         setsockopt(connection, SOL_SOCKET, SO_LINGER, &notAtAll, sizeof notAtAll);
-        while (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        while (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             Require(errno == EINTR, "the backend is still listening");
+        }
         return connection;
     }
 

@@ -22,8 +22,9 @@ void Check(HugeNumber number) {
             "its text reads back");
 
     using enum Numbers::ResourceType;
-    for (const auto type : {Energy, Size, Currency, Permacoin})
+    for (const auto type : {Energy, Size, Currency, Permacoin}) {
         Require(!Core::ResourceExtensions::ToStringSync({type, number}).empty(), "it can be shown");
+    }
     number.ToPlainString(true);
     number.ToInt();
     if (magnitude < 10) number.RemoveDecimals();

@@ -16,8 +16,9 @@ Markup AsShown(std::string_view text) { return Markup::Parse(ReplaceIcons(Replac
 void CheckLayout(TextLayout& layout, const TextBox& box) {
     layout.Measure(box);
     layout.Arrange(box);
-    for (const TextLayout::Glyph& glyph : layout.Glyphs())
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
         Require(std::isfinite(glyph.Pen.x) && std::isfinite(glyph.Pen.y), "every glyph has a place");
+    }
     const std::size_t length = layout.Source().Text.size();
     Require(layout.OffsetAt(layout.CaretPosition(length / 2)) <= length, "the caret stays within the text");
 }

@@ -1,10 +1,6 @@
 // tidelorn-normalization [THREADS]: compares the numeric normalisation with the text rule for every finite float.
 // Takes about ten minutes of processor time.
 
-#include "Tools/Normalization/TextNormalization.h"
-
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -12,6 +8,10 @@
 #include <limits>
 #include <thread>
 #include <vector>
+
+#include <fmt/format.h>
+
+#include "Tools/Normalization/TextNormalization.h"
 
 namespace {
 

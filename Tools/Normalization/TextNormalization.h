@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Scripts/Numbers/HugeNumberHelper.h"
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "Scripts/Numbers/HugeNumberHelper.h"
 
 namespace Tools {
 

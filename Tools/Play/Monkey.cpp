@@ -29,8 +29,9 @@ void CheckBalances() {
     const Numbers::HugeNumber balances[] = {resources.Currency(), resources.Energy(), resources.EventEnergy(),
                                             resources.Permacoin(), resources.Seasoncoin()};
     for (const Numbers::HugeNumber balance : balances) {
-        if (balance.IsNegative() || !std::isfinite(balance.Value()))
+        if (balance.IsNegative() || !std::isfinite(balance.Value())) {
             throw Exception(fmt::format("a balance is {}", balance.ToString()));
+        }
     }
 }
 
@@ -161,8 +162,9 @@ void Monkey::Glance() {
 void Monkey::CheckDialogCanBeLeft() {
     constexpr int MAX_ACTIONS = 1500;
     m_actionsUnderDialog = m_dialogs.empty() ? 0 : m_actionsUnderDialog + 1;
-    if (m_actionsUnderDialog > MAX_ACTIONS)
+    if (m_actionsUnderDialog > MAX_ACTIONS) {
         throw Exception(fmt::format("there is no way out of {}", fmt::join(m_dialogs, ", ")));
+    }
 }
 
 } // namespace Play

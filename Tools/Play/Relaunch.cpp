@@ -1,10 +1,10 @@
 #include "Tools/Play/Relaunch.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace Play {
 

@@ -1,11 +1,11 @@
 #include "Tools/Sounds/Instruments.h"
 
-#include "Tools/Sounds/Chance.h"
-
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+
+#include "Tools/Sounds/Chance.h"
 
 namespace Sounds {
 namespace {
@@ -77,8 +77,9 @@ std::size_t ToFrames(float seconds) {
 
 Samples Bubble(float hertz, float seconds) {
     Samples note = Bend(seconds, 0, [&](float t) { return hertz * (0.8f + 1.1f * t); });
-    for (std::size_t i = 0; i < note.size(); ++i)
+    for (std::size_t i = 0; i < note.size(); ++i) {
         note[i] *= std::exp(-5 * static_cast<float>(i) / static_cast<float>(note.size()));
+    }
     return Faded(std::move(note), 0.003f, seconds * 0.3f);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Tools/Sounds/Score.h"
-
 #include <span>
+
+#include "Tools/Sounds/Score.h"
 
 namespace Sounds {
 

@@ -11,8 +11,9 @@ namespace {
 std::vector<std::string> Words(std::string_view text) {
     std::istringstream stream{std::string(text)};
     std::vector<std::string> words;
-    for (std::string word; stream >> word;)
+    for (std::string word; stream >> word;) {
         if (word != "|") words.push_back(word);
+    }
     return words;
 }
 
@@ -20,8 +21,9 @@ std::vector<std::string> Words(std::string_view text) {
 
 float Hertz(std::string_view note) {
     const std::size_t letter = std::string_view("C D EF G A B").find(note.front());
-    if (letter == std::string_view::npos || note.size() < 2)
+    if (letter == std::string_view::npos || note.size() < 2) {
         throw std::invalid_argument("No such note: " + std::string(note));
+    }
     const int accidental = note[1] == '#' ? 1 : note[1] == 'b' ? -1 : 0;
     const int semitonesAboveA4 = static_cast<int>(letter) + accidental + 12 * (note.back() - '4') - 9;
     return 440 * std::exp2(static_cast<float>(semitonesAboveA4) / 12);
@@ -70,9 +72,10 @@ void Score::Bubbles(float at, float beats, int count, float fromHertz, float toH
 }
 
 void Score::Water(float at, float beats, float fromHertz, float toHertz, float level, float peak) {
-    for (const float pan : {-0.8f, 0.8f})
+    for (const float pan : {-0.8f, 0.8f}) {
         m_track.Add(at * m_beatSeconds, Wash(fromHertz, toHertz, beats * m_beatSeconds, peak, m_chance.Seed()), level,
                     pan);
+    }
 }
 
 void Score::Slide(float at, float beats, std::string_view from, std::string_view to, float level) {

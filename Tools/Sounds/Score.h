@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "Tools/Sounds/Chance.h"
 #include "Tools/Sounds/Track.h"
-
-#include <string_view>
 
 namespace Sounds {
 

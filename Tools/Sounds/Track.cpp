@@ -59,19 +59,22 @@ void Track::Add(float atSeconds, const Samples& note, float level, float pan) {
     Resize(std::max(Frames(), start + note.size()));
     const float angle = (pan + 1) * std::numbers::pi_v<float> / 4;
     const std::array gains{level * std::cos(angle), level * std::sin(angle)};
-    for (std::size_t side = 0; side < 2; ++side)
+    for (std::size_t side = 0; side < 2; ++side) {
         for (std::size_t i = 0; i < note.size(); ++i) m_channels[side][start + i] += note[i] * gains[side];
+    }
 }
 
 void Track::Reverberate(float seconds, float level) {
     Resize(Frames() + ToFrames(seconds * 1.3f));
     std::array<Samples, 2> diffused = m_channels;
-    for (std::size_t side = 0; side < 2; ++side)
+    for (std::size_t side = 0; side < 2; ++side) {
         for (const std::size_t delay : {113, 251, 397, 587}) Diffuse(diffused[side], delay + 18 * side);
+    }
 
     std::vector<Echo> walls;
-    for (const std::size_t frames : {1123, 1381, 1627, 1913, 2251, 2579, 2963, 3331})
+    for (const std::size_t frames : {1123, 1381, 1627, 1913, 2251, 2579, 2963, 3331}) {
         walls.emplace_back(frames, seconds);
+    }
 
     std::array<float, 8> returned{};
     for (std::size_t i = 0; i < Frames(); ++i) {
@@ -88,28 +91,33 @@ void Track::Reverberate(float seconds, float level) {
 
 void Track::FoldIntoLoop(float seconds) {
     const std::size_t length = ToFrames(seconds);
-    for (Samples& channel : m_channels)
+    for (Samples& channel : m_channels) {
         for (std::size_t i = length; i < channel.size(); ++i) channel[i % length] += channel[i];
+    }
     Resize(length);
 }
 
 void Track::Trim() {
     const float floor = Peak() * 0.002f;
     std::size_t length = Frames();
-    while (length > 0 && std::abs(m_channels[0][length - 1]) < floor && std::abs(m_channels[1][length - 1]) < floor)
+    while (length > 0 && std::abs(m_channels[0][length - 1]) < floor && std::abs(m_channels[1][length - 1]) < floor) {
         --length;
+    }
     Resize(length);
 
     const std::size_t fade = std::min(length, ToFrames(0.03f));
-    for (Samples& channel : m_channels)
-        for (std::size_t i = 0; i < fade; ++i)
+    for (Samples& channel : m_channels) {
+        for (std::size_t i = 0; i < fade; ++i) {
             channel[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+        }
+    }
 }
 
 void Track::Normalise(float decibels) {
     const float gain = std::pow(10.f, decibels / 20) / Peak();
-    for (Samples& channel : m_channels)
+    for (Samples& channel : m_channels) {
         for (float& sample : channel) sample *= gain;
+    }
 }
 
 void Track::WriteWave(const std::filesystem::path& path) const {
@@ -127,9 +135,11 @@ void Track::WriteWave(const std::filesystem::path& path) const {
     AppendLittleEndian(bytes, 16, 2); // bits per sample
     bytes += "data";
     AppendLittleEndian(bytes, dataSize, 4);
-    for (std::size_t i = 0; i < Frames(); ++i)
-        for (const Samples& channel : m_channels)
+    for (std::size_t i = 0; i < Frames(); ++i) {
+        for (const Samples& channel : m_channels) {
             AppendLittleEndian(bytes, static_cast<std::uint16_t>(std::lround(channel[i] * INT16_MAX)), 2);
+        }
+    }
 
     std::ofstream file(path, std::ios::binary);
     file << bytes << std::flush;
@@ -142,8 +152,9 @@ void Track::Resize(std::size_t frames) {
 
 float Track::Peak() const {
     float peak = 0;
-    for (const Samples& channel : m_channels)
+    for (const Samples& channel : m_channels) {
         for (const float sample : channel) peak = std::max(peak, std::abs(sample));
+    }
     return peak;
 }
 

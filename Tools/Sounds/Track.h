@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Tools/Sounds/Instruments.h"
-
 #include <array>
 #include <filesystem>
+
+#include "Tools/Sounds/Instruments.h"
 
 namespace Sounds {
 

@@ -1,8 +1,8 @@
-#include "Tools/Sounds/Recipe.h"
-
 #include <future>
 #include <iostream>
 #include <string>
+
+#include "Tools/Sounds/Recipe.h"
 
 namespace {
 
@@ -11,10 +11,11 @@ void Render(const Sounds::Recipe& recipe, const std::filesystem::path& folder) {
     recipe.compose(score);
     Sounds::Track track = score.TakeTrack();
     track.Reverberate(recipe.space.seconds, recipe.space.level);
-    if (recipe.loopSeconds > 0)
+    if (recipe.loopSeconds > 0) {
         track.FoldIntoLoop(recipe.loopSeconds);
-    else
+    } else {
         track.Trim();
+    }
     track.Normalise(recipe.peakDecibels);
     track.WriteWave(folder / (std::string(recipe.name) + ".wav"));
 }
@@ -31,8 +32,9 @@ int main(int argc, char** argv) try {
     std::filesystem::create_directories(folder);
 
     std::vector<std::future<void>> pieces;
-    for (const Sounds::Recipe& recipe : Sounds::Music())
+    for (const Sounds::Recipe& recipe : Sounds::Music()) {
         pieces.push_back(std::async(std::launch::async, Render, recipe, folder));
+    }
     for (const Sounds::Recipe& recipe : Sounds::Effects()) Render(recipe, folder);
     for (std::future<void>& piece : pieces) piece.get();
     return 0;

@@ -1,9 +1,9 @@
 #include "Scripts/Core/Definitions/AbbreviationDefinition.h"
 
+#include <cstdlib>
+
 #include "Scripts/Core/Definitions/Rows.h"
 #include "Scripts/Core/Static/GameState.h"
-
-#include <cstdlib>
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -26,8 +26,9 @@ const AbbreviationDefinition::Table& AbbreviationDefinition::GetAbbreviationsByR
 }
 
 std::string AbbreviationDefinition::operator()(ResourceType type, int exponent) const {
-    if (GameState::IsInitialized() && GameState::Settings().AbbreviationMode() == AbbreviationMode::Scientific)
+    if (GameState::IsInitialized() && GameState::Settings().AbbreviationMode() == AbbreviationMode::Scientific) {
         return CalculateScenicAbbreviation(type, exponent);
+    }
 
     const Table& table = GetAbbreviationsByResourceType(type, exponent < 0);
     if (table.empty()) return {};

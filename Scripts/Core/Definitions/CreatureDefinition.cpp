@@ -17,8 +17,9 @@ Row RowOfLevel(const std::vector<Row>& rows, int level) {
 
 template <class Row>
 void RemoveRow(std::vector<Row>& rows, int index) {
-    if (index < 0 || index >= std::ssize(rows))
+    if (index < 0 || index >= std::ssize(rows)) {
         throw Engine::ArgumentError(fmt::format("There is no row {} to remove", index));
+    }
     rows.erase(rows.begin() + index);
 }
 

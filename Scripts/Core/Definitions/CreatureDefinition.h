@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Localization/LocalizedText.h"
 #include "Engine/Render/Sprite.h"
 #include "Scripts/Core/Enums/EventName.h"
 #include "Scripts/Numbers/Resource.h"
-
-#include <vector>
 
 namespace Velmora::Games::Tidelorn::ORM {
 

@@ -87,10 +87,11 @@ Engine::Task<> DefinitionStore::Load(const Kind& kind) {
     }
     reference.IsDone = true;
 
-    if (reference.Asset)
+    if (reference.Asset) {
         m_loadItem.Complete(kind.Name);
-    else
+    } else {
         DisplayErrorModal("Faild to load Definition Data (" + kind.Name + ") - result is null");
+    }
 }
 
 Engine::Task<> DefinitionStore::DisplayErrorModal(std::string text) {
@@ -99,8 +100,9 @@ Engine::Task<> DefinitionStore::DisplayErrorModal(std::string text) {
 }
 
 const DefinitionStore::Kind& DefinitionStore::KindOf(const std::type_info& type) {
-    for (const Kind& kind : Kinds())
+    for (const Kind& kind : Kinds()) {
         if (*kind.Type == type) return kind;
+    }
     ThrowMissing(type);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <typeinfo>
+
 #include "Engine/Async/Task.h"
 #include "Scripts/Core/Initialization/ILoadable.h"
 #include "Scripts/ORM/Framework.h"
 #include "Scripts/ORM/Store.h"
-
-#include <memory>
-#include <typeinfo>
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Data/Fields.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vec2.h"
 #include "Scripts/Core/Enums/EventName.h"
-
-#include <vector>
 
 namespace Velmora::Games::Tidelorn::Core {
 

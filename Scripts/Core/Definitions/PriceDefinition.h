@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Data/Fields.h"
-#include "Scripts/Core/Enums/PriceCurrencyName.h"
-
 #include <optional>
 #include <vector>
+
+#include "Engine/Data/Fields.h"
+#include "Scripts/Core/Enums/PriceCurrencyName.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 

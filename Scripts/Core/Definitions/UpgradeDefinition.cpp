@@ -25,8 +25,9 @@ Modifier UpgradeData::GetModifier(int level) const {
     if (level < 0 || level >= std::ssize(m_UpgradeTable)) return {};
 
     const auto& row = ClampedRow(m_UpgradeTable, level);
-    if (ORM::GetvalueType(m_ModifierType) == ORM::ModifierValueType::HugeNumber)
+    if (ORM::GetvalueType(m_ModifierType) == ORM::ModifierValueType::HugeNumber) {
         return {m_ModifierType, row.HugeNumberValue()};
+    }
     return {m_ModifierType, row.FloatValue()};
 }
 

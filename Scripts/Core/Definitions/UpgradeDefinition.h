@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Scripts/Core/Structs/Modifier.h"
-
 #include <vector>
+
+#include "Scripts/Core/Structs/Modifier.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Data/EnumTable.h"
-
 #include <initializer_list>
+
+#include "Engine/Data/EnumTable.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -21,8 +21,9 @@ constexpr int ToInt(BuyMode mode) {
 }
 
 constexpr BuyMode ToBuyMode(int levels) {
-    for (const BuyMode mode : {BuyMode::X10, BuyMode::X100, BuyMode::MAX})
+    for (const BuyMode mode : {BuyMode::X10, BuyMode::X100, BuyMode::MAX}) {
         if (ToInt(mode) == levels) return mode;
+    }
     return BuyMode::X1;
 }
 

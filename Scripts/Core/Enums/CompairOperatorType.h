@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Data/EnumTable.h"
 #include "Scripts/Core/Enums/ConditionType.h"
-
-#include <string_view>
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Engine/Data/EnumTable.h"
-
 #include <array>
 #include <bit>
 #include <string>
 #include <vector>
+
+#include "Engine/Data/EnumTable.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -59,10 +59,11 @@ inline std::vector<std::string> Keys() { return StringValues(); }
 /// The key that a section or list item is saved under; `None` for any other type.
 template <class T>
 constexpr GameStateOption ToGameStateOption() {
-    if constexpr (requires { T::OPTION; })
+    if constexpr (requires { T::OPTION; }) {
         return T::OPTION;
-    else
+    } else {
         return GameStateOption::None;
+    }
 }
 
 } // namespace GameStateOptionHelper

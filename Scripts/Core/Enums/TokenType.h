@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Data/EnumTable.h"
-
 #include <string_view>
+
+#include "Engine/Data/EnumTable.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 

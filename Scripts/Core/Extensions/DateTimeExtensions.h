@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Time/DateTime.h"
-
 #include <string>
+
+#include "Engine/Time/DateTime.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -27,8 +27,9 @@ std::string ToStringSync(Numbers::Resource resource) {
 
 Engine::Task<std::string> ToStringAsync(Numbers::Resource resource, bool ignoreZeros) {
     std::shared_ptr<const AbbreviationDefinition> abbreviations;
-    if (auto* store = DefinitionStore::Instance())
+    if (auto* store = DefinitionStore::Instance()) {
         abbreviations = co_await store->GetDefinitionAsync<AbbreviationDefinition>();
+    }
     co_return Write(resource, ignoreZeros, abbreviations.get());
 }
 
@@ -36,12 +37,13 @@ Engine::Task<std::string> ToMonospaceStringAsync(Numbers::Resource resource, boo
     const std::string plain = co_await ToStringAsync(resource, ignoreZeros);
     std::string text = "<mspace=0.5em>";
     for (const char character : plain) {
-        if (character == '.')
+        if (character == '.') {
             text += "</mspace>.<mspace=0.5em>";
-        else if (character == ' ')
+        } else if (character == ' ') {
             text += "</mspace> ";
-        else
+        } else {
             text += character;
+        }
     }
     co_return text;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <atomic>
+
 #include "Scripts/Core/Enums/DeviceType.h"
 #include "Scripts/Core/Initialization/ILoadable.h"
 #include "Scripts/Core/Manager/PauseChangeArgs.h"
 #include "Scripts/ORM/Framework.h"
-
-#include <atomic>
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -48,7 +48,7 @@ private:
     static inline std::atomic<bool> m_isPaused = false;
     Core::DeviceType m_deviceType = Core::DeviceType::Unknown;
     Core::LoadItem m_loadItem{"SystemManager", 1};
-    /// While the game runs, the time of the last frame.
+    /// Follows each frame, so that a gap between two can count as a pause.
     Engine::DateTime m_pauseStartedAt;
 };
 

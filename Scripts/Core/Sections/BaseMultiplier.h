@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "Scripts/Core/Sections/GameStateContentBase.h"
 #include "Scripts/Core/Structs/Modifier.h"
 #include "Scripts/Core/Structs/SerializableDateTime.h"
-
-#include <string>
 
 namespace Velmora::Games::Tidelorn::Core {
 

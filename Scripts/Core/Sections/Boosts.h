@@ -8,7 +8,7 @@
 
 namespace Velmora::Games::Tidelorn::Core {
 
-/// The running income boost, the time-skip tokens and the permanent multipliers.
+/// What speeds the player up: a boost until it ends, multipliers for good, and tokens for skipping time.
 class Boosts final : public GameStateContentBase {
 public:
     static constexpr GameStateOption OPTION = GameStateOption::Boosts;

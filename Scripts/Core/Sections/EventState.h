@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "Scripts/Core/Enums/EventName.h"
 #include "Scripts/Core/Sections/GameStateContentBase.h"
-
-#include <vector>
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Data/Fields.h"
-#include "Scripts/Core/Enums/GameStateOption.h"
-
 #include <memory>
 #include <utility>
+
+#include "Engine/Data/Fields.h"
+#include "Scripts/Core/Enums/GameStateOption.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "Scripts/Core/Enums/AbbreviationMode.h"
 #include "Scripts/Core/Enums/BuyMode.h"
 #include "Scripts/Core/Enums/Languages.h"
 #include "Scripts/Core/Enums/Theme.h"
 #include "Scripts/Core/Enums/UIState.h"
 #include "Scripts/Core/Sections/GameStateContentBase.h"
-
-#include <string>
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Scripts/Core/Enums/LootboxType.h"
 #include "Scripts/Core/Sections/GameStateContentBase.h"
 #include "Scripts/Numbers/HugeNumber.h"
-
-#include <string>
-#include <vector>
 
 namespace Velmora::Games::Tidelorn::Core {
 

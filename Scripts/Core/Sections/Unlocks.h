@@ -6,7 +6,7 @@
 
 namespace Velmora::Games::Tidelorn::Core {
 
-/// The gates that open the game step by step, the badges on its tabs and the hints still to be shown. Whatever is
+/// Which features the player has reached, which tabs have news, and which hints are still due. Whatever is
 /// reached through the navigation bar reads as locked while the bar itself is.
 class Unlocks final : public GameStateContentBase {
 public:

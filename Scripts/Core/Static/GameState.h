@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Async/Task.h"
 #include "Scripts/Core/Sections/Achievement.h"
 #include "Scripts/Core/Sections/Activity.h"
@@ -15,8 +17,6 @@
 #include "Scripts/Core/Sections/Upgrade.h"
 #include "Scripts/Core/Sections/VIP.h"
 #include "Scripts/Core/Services/Save/SaveValues.h"
-
-#include <memory>
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Scripts/Core/Enums/EventName.h"
-#include "Scripts/Core/Sections/Creature.h"
-
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "Scripts/Core/Enums/EventName.h"
+#include "Scripts/Core/Sections/Creature.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 

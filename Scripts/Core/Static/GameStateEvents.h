@@ -33,7 +33,7 @@ private:
     GameStateOption m_change;
 };
 
-/// How the game learns that a section was loaded or saved. A save is announced on the following frame.
+/// One change signal for each section. It fires for a load, and a frame after each save.
 class GameStateEvents {
 public:
     template <class T>

@@ -20,10 +20,11 @@ public:
 
     template <std::derived_from<GameStateContentItemBase> T>
     static std::shared_ptr<RecordList<T>> CreateList() {
-        if constexpr (std::same_as<T, Creature>)
+        if constexpr (std::same_as<T, Creature>) {
             return Attached<T>({Creature::Zero(), Creature::First()});
-        else
+        } else {
             return Attached<T>({});
+        }
     }
 
     /// An empty text gives the defaults; one that cannot be read throws.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Scripts/Core/Structs/StatisticsItem.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "Scripts/Core/Structs/StatisticsItem.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -28,10 +28,11 @@ Condition::Result CompareValues(T current, CompairOperatorType comparison, T tar
         case CompairOperatorType::LessThanOrEqual: return {current <= target, target, current};
         default: break;
     }
-    if constexpr (std::same_as<T, int>)
+    if constexpr (std::same_as<T, int>) {
         return {false, current, target};
-    else
+    } else {
         return {false, smaller, larger};
+    }
 }
 
 /// The lowest creature of a ladder is the first one's prey, and is not counted.

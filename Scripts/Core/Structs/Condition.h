@@ -1,10 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "Scripts/Core/Enums/CompairOperatorType.h"
 #include "Scripts/Core/Enums/ConditionType.h"
 #include "Scripts/Numbers/Resource.h"
-
-#include <span>
 
 namespace Velmora::Games::Tidelorn::Core {
 

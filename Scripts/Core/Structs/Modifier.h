@@ -1,17 +1,17 @@
 #pragma once
 
+#include <concepts>
+#include <string>
+#include <string_view>
+
 #include "Engine/Data/Fields.h"
 #include "Engine/Localization/LocalizedText.h"
 #include "Scripts/Numbers/HugeNumber.h"
 #include "Scripts/ORM/ModifierType.h"
 
-#include <concepts>
-#include <string>
-#include <string_view>
-
 namespace Velmora::Games::Tidelorn::Core {
 
-/// One bonus: what it acts on, and a value that is a float, a flag or a huge number, depending on the type.
+/// One bonus. Its type says what it changes, and whether the float, the flag or the huge number counts.
 class Modifier {
 public:
     Modifier() = default;

@@ -108,8 +108,9 @@ Reward Reward::operator+(const Reward& other) const {
 }
 
 bool Reward::Claim(ORM::GameMode gameMode) const {
-    if (m_Type == RewardType::ResourceRelative)
+    if (m_Type == RewardType::ResourceRelative) {
         throw Engine::InvalidOperationError("Trying to claim an uncollapsed relative Resource");
+    }
     return Transfer(Direction::Grant, gameMode);
 }
 
@@ -157,10 +158,11 @@ bool Reward::TransferResource(Direction direction, ORM::GameMode gameMode) const
         case ResourceType::Energy:
         case ResourceType::Permacoin:
         case ResourceType::Seasoncoin:
-            if (direction == Direction::Grant)
+            if (direction == Direction::Grant) {
                 manager->AddResource(m_Resource, gameMode);
-            else
+            } else {
                 manager->RemoveResource(m_Resource, gameMode);
+            }
             return true;
         default: return false;
     }

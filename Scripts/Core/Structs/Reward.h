@@ -1,14 +1,14 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "Scripts/Core/Enums/RewardType.h"
 #include "Scripts/Core/Enums/TimeSkipLength.h"
 #include "Scripts/Core/Enums/TokenType.h"
 #include "Scripts/Core/Structs/Modifier.h"
 #include "Scripts/Numbers/Resource.h"
 #include "Scripts/ORM/GameMode.h"
-
-#include <span>
-#include <vector>
 
 namespace Velmora::Games::Tidelorn::ORM {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Engine/Data/Fields.h"
-#include "Engine/Time/DateTime.h"
-
 #include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "Engine/Data/Fields.h"
+#include "Engine/Time/DateTime.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 

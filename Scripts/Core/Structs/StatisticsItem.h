@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Data/Fields.h"
-#include "Scripts/Numbers/HugeNumber.h"
-
 #include <string>
 #include <vector>
+
+#include "Engine/Data/Fields.h"
+#include "Scripts/Numbers/HugeNumber.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Engine/Core/Exception.h"
-
 #include <algorithm>
 #include <mutex>
 #include <span>
 #include <unordered_set>
 #include <vector>
+
+#include "Engine/Core/Exception.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -63,8 +63,9 @@ public:
     void UnionWith(Items other) { TryAddRange(other); }
     void ExceptWith(Items other) { TryRemoveRange(other); }
     void IntersectWith(Items other) {
-        for (const T& member : Values())
+        for (const T& member : Values()) {
             if (!Holds(other, member)) TryRemove(member);
+        }
     }
     [[noreturn]] void SymmetricExceptWith(Items) {
         throw Engine::NotImplementedError("SymmetricExceptWith is not implemented");

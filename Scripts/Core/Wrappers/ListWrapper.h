@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Data/Fields.h"
 #include "Scripts/Core/Wrappers/ObservableList.h"
-
-#include <vector>
 
 namespace Velmora::Games::Tidelorn::Core {
 

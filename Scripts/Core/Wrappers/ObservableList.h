@@ -1,9 +1,5 @@
 #pragma once
 
-#include "Engine/Core/Exception.h"
-#include "Engine/Data/Codec.h"
-#include "Scripts/ORM/Wrappers/Signals/Signal.h"
-
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -11,6 +7,10 @@
 #include <ranges>
 #include <span>
 #include <vector>
+
+#include "Engine/Core/Exception.h"
+#include "Engine/Data/Codec.h"
+#include "Scripts/ORM/Wrappers/Signals/Signal.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -47,8 +47,9 @@ public:
         const T& operator*() const { return m_storage->items.at(m_index); }
         const T* operator->() const { return &**this; }
         Iterator& operator++() {
-            if (m_version != m_storage->version)
+            if (m_version != m_storage->version) {
                 throw Engine::InvalidOperationError("The list was changed during a walk");
+            }
             ++m_index;
             return *this;
         }
@@ -169,8 +170,9 @@ private:
     }
 
     auto Position(int index, int last) const {
-        if (index < 0 || index > last)
+        if (index < 0 || index > last) {
             throw Engine::OutOfRangeError("The list has no position " + std::to_string(index));
+        }
         return Items().begin() + index;
     }
 

@@ -46,8 +46,9 @@ Engine::Task<> AFKAgent::Init() {
     const Action update{this, [this] { Update(false); }};
     m_defaultCreatureAgent.emplace(EventName::None, Action(), update).SetAllowAsync(true);
     m_eventCreatureAgent.emplace(GameManager::Instance()->EventName(), Action(), update).SetAllowAsync(true);
-    while (!m_defaultCreatureAgent->IsInitialized() || !m_eventCreatureAgent->IsInitialized())
+    while (!m_defaultCreatureAgent->IsInitialized() || !m_eventCreatureAgent->IsInitialized()) {
         co_await Engine::NextFrame();
+    }
 
     const auto prices = co_await DefinitionStore::Require<PriceDefinition>();
     m_tripleClaimPrice = prices->GetPrice(PriceCurrencyName::CollectTripleReward);
@@ -92,10 +93,11 @@ void AFKAgent::CollectDouble() {
 
 void AFKAgent::CollectTriple() {
     if (RefuseUnlessReady()) return;
-    if (m_tripleClaimPrice && ResourceManager::Instance()->RemoveCurrency(*m_tripleClaimPrice))
+    if (m_tripleClaimPrice && ResourceManager::Instance()->RemoveCurrency(*m_tripleClaimPrice)) {
         Pay(3);
-    else
+    } else {
         OnCollectFailed.Invoke();
+    }
 }
 
 bool AFKAgent::RefuseUnlessReady() {

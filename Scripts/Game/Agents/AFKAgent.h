@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Time/DateTime.h"
-#include "Scripts/Game/Agents/CreatureAgent.h"
-
 #include <optional>
 #include <utility>
+
+#include "Engine/Time/DateTime.h"
+#include "Scripts/Game/Agents/CreatureAgent.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 

@@ -25,8 +25,9 @@ Engine::Task<> AchievementAgent::Init() {
     std::map<int, Entry> byId;
     for (const AchievementData& data : definition->Achievements()) {
         entries.push_back(std::make_shared<AchievementEntry>(*this, data));
-        if (!byId.emplace(data.Id(), entries.back()).second)
+        if (!byId.emplace(data.Id(), entries.back()).second) {
             throw Engine::ArgumentError(fmt::format("Two achievements have the id {}", data.Id()));
+        }
     }
     for (const Entry& entry : entries) {
         const auto parent = byId.find(entry->ParentId());

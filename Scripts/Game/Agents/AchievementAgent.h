@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Scripts/Game/Agents/AchievementEntry.h"
-#include "Scripts/Game/Agents/Agent.h"
-
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "Scripts/Game/Agents/AchievementEntry.h"
+#include "Scripts/Game/Agents/Agent.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 

@@ -1,12 +1,12 @@
 #include "Scripts/Game/Agents/AchievementEntry.h"
 
+#include <cmath>
+
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Game/Agents/AchievementAgent.h"
 #include "Scripts/Game/Helpers/Loot.h"
 #include "Scripts/Game/Manager/APIManager.h"
 #include "Scripts/Game/Manager/GameManager.h"
-
-#include <cmath>
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -57,10 +57,11 @@ void AchievementEntry::Update(bool ignoreUpdates) {
     if (IsUnlocked()) return;
 
     const Condition::Result result = ConditionExtensions::Evaluate(Data().Conditions());
-    if (result.IsConditionMet)
+    if (result.IsConditionMet) {
         UnlockAchievement();
-    else if (!TakeProgress(result.Progress, result.ProgressMax == 0 ? 1 : result.ProgressMax))
+    } else if (!TakeProgress(result.Progress, result.ProgressMax == 0 ? 1 : result.ProgressMax)) {
         return;
+    }
     if (!ignoreUpdates) OnChange.Invoke();
 }
 
@@ -72,8 +73,9 @@ bool AchievementEntry::TakeProgress(int progress, int progressMax) {
     m_progress = progress;
     m_progressMax = progressMax;
     m_percentProgress = percent;
-    if (isWorthReporting && APIManager::IsInitializedStatic())
+    if (isWorthReporting && APIManager::IsInitializedStatic()) {
         APIManager::Instance()->RequestAchievementUpdate(Data(), percent);
+    }
     return true;
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "Scripts/Core/Definitions/AchievementDefinition.h"
 #include "Scripts/Core/Sections/Achievement.h"
 #include "Scripts/ORM/Framework.h"
-
-#include <memory>
-#include <vector>
 
 namespace Velmora::Games::Tidelorn::Game {
 
 class AchievementAgent;
 
 /// One achievement: locked until its conditions hold, then unlocked, then claimed. Of a chain only one member is in
-/// sight in each list: a child hides until its parent is claimed, and a claimed parent once a child is.
+/// sight in each list: the next one to earn, or the last one earned.
 class AchievementEntry : public Engine::Owner, public std::enable_shared_from_this<AchievementEntry> {
 public:
     Signal<> OnChange{true};

@@ -10,10 +10,11 @@ void Agent::Start(Action onInit, Action onChange) {
     OnInit.Subscribe(onInit);
     OnChange.Subscribe(onChange);
 
-    if (InitSync())
+    if (InitSync()) {
         FinishInit();
-    else
+    } else {
         RunInit();
+    }
 }
 
 Engine::Task<> Agent::RunInit() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Async/Task.h"
 #include "Scripts/ORM/Framework.h"
 #include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
-
-#include <string_view>
 
 namespace Velmora::Games::Tidelorn::Game {
 

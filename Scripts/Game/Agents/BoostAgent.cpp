@@ -46,8 +46,9 @@ bool BoostAgent::IsFree() { return ModifierStore::Instance()->IsSmallBoostFree()
 bool BoostAgent::CanAfford() const { return m_Cost && GameState::Resources().Currency() >= *m_Cost; }
 
 bool BoostAgent::Buy() {
-    if (!CanAfford() || !ResourceManager::Exists() || !ResourceManager::Instance()->RemoveCurrency(Cost()))
+    if (!CanAfford() || !ResourceManager::Exists() || !ResourceManager::Instance()->RemoveCurrency(Cost())) {
         return false;
+    }
     GetReward(true);
     return true;
 }
@@ -57,10 +58,11 @@ void BoostAgent::WatchAd(Action onCompleted, Action onGranted) {
         Extend(false);
         onGranted();
     });
-    if (IsFree())
+    if (IsFree()) {
         grant();
-    else
+    } else {
         AdsManager::ShowAdWhenReady(grant, {this, [this] { OnFailed.Invoke(this, {}); }});
+    }
     onCompleted();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Time/DateTime.h"
 #include "Scripts/Game/Agents/Agent.h"
-
-#include <optional>
 
 namespace Velmora::Games::Tidelorn::Game {
 

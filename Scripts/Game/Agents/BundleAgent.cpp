@@ -17,8 +17,9 @@ BundleAgent::BundleAgent(Action onAgentInit, Action onAgentChange) : Agent("Bund
 }
 
 Engine::Task<> BundleAgent::Init() {
-    for (int index = 0; index < std::ssize(CurrencyItem::CURRENCY_BUNDLES); ++index)
+    for (int index = 0; index < std::ssize(CurrencyItem::CURRENCY_BUNDLES); ++index) {
         m_currencyItems.push_back(std::make_shared<CurrencyItem>(index));
+    }
     co_await ResourceManager::WaitForInitialization();
     m_definition = co_await DefinitionStore::Require<BundleDefinition>();
     Update(true);

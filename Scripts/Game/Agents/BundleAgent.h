@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Scripts/Game/Agents/Agent.h"
-#include "Scripts/Game/Agents/BundleItem.h"
-#include "Scripts/Game/Agents/CurrencyItem.h"
-
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "Scripts/Game/Agents/Agent.h"
+#include "Scripts/Game/Agents/BundleItem.h"
+#include "Scripts/Game/Agents/CurrencyItem.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 

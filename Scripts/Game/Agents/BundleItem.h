@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Scripts/Core/Definitions/BundleDefinition.h"
-#include "Scripts/Core/Sections/Bundle.h"
-#include "Scripts/ORM/Framework.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "Scripts/Core/Definitions/BundleDefinition.h"
+#include "Scripts/Core/Sections/Bundle.h"
+#include "Scripts/ORM/Framework.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 

@@ -177,8 +177,9 @@ void CreatureAgent::UpdateCreatureList(bool ignoreUpdates) {
     const auto alive = GameStateCreatures::GetActiveEventCreatures(m_eventName);
     for (const auto& creature : alive | std::views::drop(1)) {
         const CreatureData* data = m_creatureDefinition->Find(creature->Id());
-        if (data && creature != m_activeCreature)
+        if (data && creature != m_activeCreature) {
             m_creatureEntries.push_back(std::make_shared<CreatureEntry>(*this, creature, *data));
+        }
     }
     if (!ignoreUpdates && m_creatureEntries.size() != dropped.size()) OnCreatureListChange.Invoke();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "Scripts/Core/Definitions/CreatureDefinition.h"
 #include "Scripts/Core/Enums/BuyMode.h"
 #include "Scripts/Game/Agents/Agent.h"
 #include "Scripts/Game/Agents/CreatureEntry.h"
-
-#include <memory>
 
 namespace Velmora::Games::Tidelorn::Game {
 

@@ -36,8 +36,9 @@ bool CreatureEntry::LevelUpFood() {
     if (!m_creatureAgent || !m_canAffordFoodUpgrade || IsMaxFoodLevel()) return false;
 
     const int level = CreatureFoodLevel() + m_foodBuyCount;
-    if (!ResourceManager::Instance()->RemoveEnergy(m_foodUpgradeCost, ToGameMode(m_creatureAgent->EventName())))
+    if (!ResourceManager::Instance()->RemoveEnergy(m_foodUpgradeCost, ToGameMode(m_creatureAgent->EventName()))) {
         return false;
+    }
     m_creature->SetFoodLevel(level);
 
     auto& request =

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Core/Ref.h"
 #include "Scripts/Core/Definitions/CreatureDefinition.h"
 #include "Scripts/Core/Enums/BuyMode.h"
 #include "Scripts/ORM/Framework.h"
-
-#include <memory>
 
 namespace Velmora::Games::Tidelorn::Core {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Scripts/Numbers/Resource.h"
-#include "Scripts/ORM/Framework.h"
-
 #include <array>
 #include <string>
+
+#include "Scripts/Numbers/Resource.h"
+#include "Scripts/ORM/Framework.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 

@@ -75,8 +75,9 @@ bool LoginRewardAgent::IsChestOnCooldown(LootboxType chest) {
 }
 
 LootboxType LoginRewardAgent::GetActiveLoginBonus() {
-    for (const LootboxType chest : UnlockedChests())
+    for (const LootboxType chest : UnlockedChests()) {
         if (Time::Now() > NextTime(chest)) return chest;
+    }
     return LootboxType::None;
 }
 
@@ -101,8 +102,9 @@ void LoginRewardAgent::Claim() {
     if (offer() != shown) NotifyChange();
     if (offer() != shown || m_currentLootboxRewards.empty()) return Fail();
 
-    if (IsAd())
+    if (IsAd()) {
         return AdsManager::ShowAdWhenReady({this, &LoginRewardAgent::GetReward}, {this, &LoginRewardAgent::Fail});
+    }
     if (!TakePrice()) return Fail();
     GetReward();
 }

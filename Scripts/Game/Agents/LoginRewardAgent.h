@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Time/DateTime.h"
 #include "Scripts/Core/Definitions/PriceDefinition.h"
 #include "Scripts/Game/Agents/Agent.h"
 #include "Scripts/Game/Args/LootEventArgs.h"
-
-#include <memory>
 
 namespace Velmora::Games::Tidelorn::Game {
 

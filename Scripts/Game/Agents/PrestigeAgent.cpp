@@ -1,5 +1,7 @@
 #include "Scripts/Game/Agents/PrestigeAgent.h"
 
+#include <cmath>
+
 #include "Engine/Math/Saturate.h"
 #include "Scripts/Core/Definitions/DefinitionStore.h"
 #include "Scripts/Core/Definitions/Rows.h"
@@ -10,8 +12,6 @@
 #include "Scripts/Game/Manager/GameManager/StatisticUpdater.h"
 #include "Scripts/Game/Manager/ModifierStore.h"
 #include "Scripts/Game/Manager/ResourceManager.h"
-
-#include <cmath>
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -24,8 +24,9 @@ PrestigeAgent::PrestigeAgent(Action onAgentInit, Action onAgentChange) : Agent("
 
 Engine::Task<> PrestigeAgent::Init() {
     m_upgradeDefinition = co_await DefinitionStore::Require<UpgradeDefinition>();
-    for (const UpgradeData& data : m_upgradeDefinition->UpgradeData())
+    for (const UpgradeData& data : m_upgradeDefinition->UpgradeData()) {
         m_prestigeItems.push_back(std::make_shared<PrestigeItem>(*this, data));
+    }
     Update(true);
 }
 

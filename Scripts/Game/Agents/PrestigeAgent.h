@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "Scripts/Game/Agents/Agent.h"
 #include "Scripts/Game/Agents/PrestigeItem.h"
-
-#include <memory>
 
 namespace Velmora::Games::Tidelorn::Game {
 

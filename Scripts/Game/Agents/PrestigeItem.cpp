@@ -31,13 +31,16 @@ bool PrestigeItem::Upgrade() {
     if (!ResourceManager::Exists() || !IsUnlocked() || IsMaxLevel()) return false;
 
     CheckIfCanAfford(false);
-    if (!ResourceManager::Instance()->RemoveResource(Numbers::ResourceType::Permacoin, Cost(), ORM::GameMode::Prestige))
+    if (!ResourceManager::Instance()->RemoveResource(Numbers::ResourceType::Permacoin, Cost(),
+                                                     ORM::GameMode::Prestige)) {
         return false;
+    }
 
-    if (const auto saved = FindById(GameState::Upgrades(), Id()))
+    if (const auto saved = FindById(GameState::Upgrades(), Id())) {
         saved->SetLevel(Level() + 1);
-    else
+    } else {
         GameState::Upgrades().Add(std::make_shared<Core::Upgrade>(Id(), 1));
+    }
     GameState::Resources().Save(true);
 
     Update(false);

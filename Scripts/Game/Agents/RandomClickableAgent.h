@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "Scripts/Game/Agents/Agent.h"
 #include "Scripts/Game/Args/LootEventArgs.h"
-
-#include <vector>
 
 namespace Velmora::Games::Tidelorn::Game {
 

@@ -60,8 +60,9 @@ Engine::Task<> SeasonpassAgent::Init() {
     const EventData& event = (*events)[m_eventName];
     if (event.Key() == EventName::None) throw Engine::ArgumentError("There is no event " + Engine::NameOf(m_eventName));
 
-    for (int index = 0; index < std::ssize(event.SeasonPass()); ++index)
+    for (int index = 0; index < std::ssize(event.SeasonPass()); ++index) {
         m_seasonPassEntries.push_back(std::make_shared<SeasonPassEntry>(*this, event, index));
+    }
 }
 
 void SeasonpassAgent::OnEnable() {

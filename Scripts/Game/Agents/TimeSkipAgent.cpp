@@ -36,10 +36,11 @@ bool TimeSkipAgent::TimeSkipEntry::CanAfford() const {
 }
 
 bool TimeSkipAgent::TimeSkipEntry::Buy() {
-    if (IsFree())
+    if (IsFree()) {
         GameState::Boosts().SetTimeSkipTokens(m_type, FreeUses() - 1);
-    else if (!ResourceManager::Instance()->RemoveCurrency(m_price))
+    } else if (!ResourceManager::Instance()->RemoveCurrency(m_price)) {
         return false;
+    }
 
     GameState::Stats().CountTimeSkip();
     if (m_agent) m_agent->NotifyChange();
@@ -57,9 +58,10 @@ TimeSkipAgent::TimeSkipAgent(Action onAgentInit, Action onAgentChange)
 
 Engine::Task<> TimeSkipAgent::Init() {
     const auto prices = co_await DefinitionStore::Require<PriceDefinition>();
-    for (const auto& [length, priceKey] : OFFERS)
+    for (const auto& [length, priceKey] : OFFERS) {
         m_timeSkipEntries.push_back(
             std::make_shared<TimeSkipEntry>(*this, length, prices->FindPrice(priceKey).value_or(0)));
+    }
 }
 
 void TimeSkipAgent::OnEnable() {

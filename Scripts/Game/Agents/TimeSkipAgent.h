@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Scripts/Core/Enums/TimeSkipLength.h"
-#include "Scripts/Game/Agents/Agent.h"
-
 #include <memory>
 #include <vector>
+
+#include "Scripts/Core/Enums/TimeSkipLength.h"
+#include "Scripts/Game/Agents/Agent.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "Scripts/Core/Definitions/VIPDefinition.h"
 #include "Scripts/Core/Sections/VIP.h"
 #include "Scripts/Game/Agents/Agent.h"
-
-#include <map>
-#include <memory>
 
 namespace Velmora::Games::Tidelorn::Game {
 

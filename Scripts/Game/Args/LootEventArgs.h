@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Scripts/Core/Definitions/LootboxDefinition.h"
-
 #include <vector>
+
+#include "Scripts/Core/Definitions/LootboxDefinition.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 

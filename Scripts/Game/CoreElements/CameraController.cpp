@@ -66,9 +66,7 @@ void CameraController::OnEnable() {
     m_subscriptions.Add(GameManager::OnEvolutionEnd, {this, &CameraController::OnEvolutionEnd});
 }
 
-void CameraController::OnDisable() {
-    m_subscriptions.Clear();
-}
+void CameraController::OnDisable() { m_subscriptions.Clear(); }
 
 void CameraController::OnStart() {
     LockUnlessPrestige();
@@ -84,7 +82,9 @@ void CameraController::OnGameModeChange(const GameModeChangeEventArgs& change) {
     } else if (change.From == ORM::GameMode::Prestige) {
         // The creatures come back where they were, so the camera must too.
         const Vec2 home = GetTransform().Position();
-        Tweens::Move(CameraTransform(), home, RETURN_SECONDS).Eased(Ease::InOutSine).Then({this, [this, home] { TriggerOnMove(home); }});
+        Tweens::Move(CameraTransform(), home, RETURN_SECONDS).Eased(Ease::InOutSine).Then({this, [this, home] {
+                                                                                               TriggerOnMove(home);
+                                                                                           }});
     }
 }
 
@@ -104,7 +104,9 @@ void CameraController::OnEvolutionEnd() {
     ZoomTo(m_cameraSizeDefault);
 }
 
-void CameraController::LockUnlessPrestige() { m_IsCameraLocked = GameManager::CurrentMode() != ORM::GameMode::Prestige; }
+void CameraController::LockUnlessPrestige() {
+    m_IsCameraLocked = GameManager::CurrentMode() != ORM::GameMode::Prestige;
+}
 
 void CameraController::ZoomTo(float size) {
     Tweens::Stop(*m_Camera);

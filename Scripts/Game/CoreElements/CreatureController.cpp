@@ -46,9 +46,13 @@ void CreatureController::Initialize(CreatureManager& creatureManager, const Crea
     m_moveTarget = FindNextTarget();
 }
 
-float CreatureController::SizeScale() const { return m_size == CreatureSize::Large ? 1.0f : m_size == CreatureSize::Medium ? 0.6f : 0.2f; }
+float CreatureController::SizeScale() const {
+    return m_size == CreatureSize::Large ? 1.0f : m_size == CreatureSize::Medium ? 0.6f : 0.2f;
+}
 
-bool CreatureController::IsOnScreen() const { return Bounds().ScreenOptimalTollerance().Contains(GetTransform().Position()); }
+bool CreatureController::IsOnScreen() const {
+    return Bounds().ScreenOptimalTollerance().Contains(GetTransform().Position());
+}
 
 bool CreatureController::IsTargetOnScreen() const { return Bounds().ScreenOptimalTollerance().Contains(m_moveTarget); }
 

@@ -28,7 +28,8 @@ std::shared_ptr<Core::Creature> CreatureInfo::Creature() const { return FindById
 std::optional<Numbers::Resource> CreatureInfo::Food() const {
     if (m_data.FoodTable().empty()) return std::nullopt;
     const auto saved = Creature();
-    return OrZeroRow(saved ? FindRow(m_data.FoodTable(), saved->FoodLevel(), &CreatureFoodTable::Level) : nullptr).Food();
+    return OrZeroRow(saved ? FindRow(m_data.FoodTable(), saved->FoodLevel(), &CreatureFoodTable::Level) : nullptr)
+        .Food();
 }
 
 void CreatureInfo::BeEaten(CreatureMouth& source) { m_controller->BeEaten(source); }

@@ -35,7 +35,9 @@ void CreatureModel::Describe(Fields<CreatureModel>& fields) {
     fields.Add("m_PreySortingLayer", &CreatureModel::m_PreySortingLayer);
 }
 
-CreatureModel& CreatureModel::Instantiate(Object& parent) const { return Template::Of(GetObject()).Instantiate<CreatureModel>(&parent); }
+CreatureModel& CreatureModel::Instantiate(Object& parent) const {
+    return Template::Of(GetObject()).Instantiate<CreatureModel>(&parent);
+}
 
 ORM::GameMode CreatureModel::TargetGameMode() const { return ModeOf(CreatureInfo()); }
 

@@ -15,7 +15,9 @@ void MovementAnimationBase::Describe(Fields<MovementAnimationBase>& fields) {
     fields.Add("m_TurnForceReduction", &MovementAnimationBase::m_TurnForceReduction);
 }
 
-void MovementAnimationBase::AddTurnForce(float seconds) { m_turnForce = std::clamp(m_turnForce + m_TurnForceAddition * seconds, -1.0f, 1.0f); }
+void MovementAnimationBase::AddTurnForce(float seconds) {
+    m_turnForce = std::clamp(m_turnForce + m_TurnForceAddition * seconds, -1.0f, 1.0f);
+}
 
 void MovementAnimationBase::ReduceTurnForce(float seconds) {
     m_turnForce = std::abs(m_turnForce) < 0.01f ? 0 : Lerp(m_turnForce, 0.0f, m_TurnForceReduction * seconds);

@@ -72,7 +72,8 @@ float PlayerController::Speed() const {
 }
 
 float PlayerController::RotationSpeed() const {
-    const bool isCruising = AutoMove() && !IsOverturnEndangered() && Bounds().ScreenTollerance().Contains(GetTransform().Position());
+    const bool isCruising =
+        AutoMove() && !IsOverturnEndangered() && Bounds().ScreenTollerance().Contains(GetTransform().Position());
     return m_RotationSpeed * (1 + m_sprint * m_SprintRotationScale) * (1 + CreatureSpeedData()) * RotationSpeedScale() *
            (m_evolution ? 20.0f : 1.0f) * (IsLastCreature() ? 0.25f : 1.0f) * (isCruising ? 1.0f : 3.0f);
 }
@@ -83,9 +84,13 @@ float PlayerController::CreatureSpeedData() const {
     return ClampedRow(m_creatureData.SpeedTable(), m_creatureValue ? m_creatureValue->SpeedLevel() : 0).Speed();
 }
 
-float PlayerController::SpeedScale() const { return m_SpeedScale * SPEED_FACTORS[static_cast<std::size_t>(m_speedLevel)]; }
+float PlayerController::SpeedScale() const {
+    return m_SpeedScale * SPEED_FACTORS[static_cast<std::size_t>(m_speedLevel)];
+}
 
-float PlayerController::RotationSpeedScale() const { return m_RotationSpeedScale * TURN_FACTORS[static_cast<std::size_t>(m_speedLevel)]; }
+float PlayerController::RotationSpeedScale() const {
+    return m_RotationSpeedScale * TURN_FACTORS[static_cast<std::size_t>(m_speedLevel)];
+}
 
 bool PlayerController::OnWorldTap(Vec2 position) {
     if (!TrySteerTo(position, SpeedLevel::Tapped) || Time::TimeAsDouble() < m_touchCooldown) return false;
@@ -101,14 +106,17 @@ void PlayerController::FindNextTarget() {
     m_moveTargetPosition = {};
 
     const CreatureManager& manager = *CreatureManager::Instance();
-    const CreatureManager::Creatures& shoal = !manager.CreaturesLarge().empty() ? manager.CreaturesLarge() : !manager.CreaturesMedium().empty() ? manager.CreaturesMedium() : manager.CreaturesSmall();
+    const CreatureManager::Creatures& shoal = !manager.CreaturesLarge().empty()    ? manager.CreaturesLarge()
+                                              : !manager.CreaturesMedium().empty() ? manager.CreaturesMedium()
+                                                                                   : manager.CreaturesSmall();
     if (shoal.empty()) return;
 
     const Vec2 camera = GameManager::Instance()->CameraTransform().Position();
     m_huntRanking.clear();
     for (std::size_t i = 0; i < shoal.size(); ++i) {
         const CreatureController& prey = *shoal[i];
-        m_huntRanking.push_back({!prey.IsOnScreen(), !prey.IsTargetOnScreen(), glm::distance(prey.GetTransform().Position(), camera), i});
+        m_huntRanking.push_back(
+            {!prey.IsOnScreen(), !prey.IsTargetOnScreen(), glm::distance(prey.GetTransform().Position(), camera), i});
     }
     std::ranges::sort(m_huntRanking);
     m_moveTarget = shoal[m_huntRanking[Random::Range(0, std::min(HUNT_CHOICES, static_cast<int>(shoal.size())))].Index];
@@ -117,7 +125,9 @@ void PlayerController::FindNextTarget() {
 Task<> PlayerController::UpdateCreatureData() {
     const auto definition = co_await DefinitionStore::Require<CreatureDefinition>();
     // The creatures of an event are made on its first visit, which takes a moment.
-    const auto active = [] { return GameStateCreatures::GetActiveEventCreature(GameManager::Instance()->EventNameIfOpen()); };
+    const auto active = [] {
+        return GameStateCreatures::GetActiveEventCreature(GameManager::Instance()->EventNameIfOpen());
+    };
     co_await Until([&] { return active() != nullptr; });
 
     m_creatureValue = active();
@@ -127,7 +137,8 @@ Task<> PlayerController::UpdateCreatureData() {
 }
 
 float PlayerController::CalculateCreatureSize() const {
-    return CalculateCreatureSize(ClampLevel(m_creatureData.SizeTable(), m_creatureValue->SizeLevel()), m_creatureValue->ProgressScale());
+    return CalculateCreatureSize(ClampLevel(m_creatureData.SizeTable(), m_creatureValue->SizeLevel()),
+                                 m_creatureValue->ProgressScale());
 }
 
 float PlayerController::CalculateCreatureSize(int sizeLevel, float progressScale) const {
@@ -135,7 +146,9 @@ float PlayerController::CalculateCreatureSize(int sizeLevel, float progressScale
     return IsLastCreature() ? size * LAST_CREATURE_SIZE : size;
 }
 
-void PlayerController::UpgradeSize() { Tweens::Scale(m_creatureModel->GetTransform(), CalculateCreatureSize(), GROW_SECONDS); }
+void PlayerController::UpgradeSize() {
+    Tweens::Scale(m_creatureModel->GetTransform(), CalculateCreatureSize(), GROW_SECONDS);
+}
 
 void PlayerController::Kill() {
     GetObject().Destroy();
@@ -155,9 +168,7 @@ void PlayerController::OnEnable() {
     m_subscriptions.Add(GameManager::OnEvolutionStart, {this, &PlayerController::OnEvolutionStart});
 }
 
-void PlayerController::OnDisable() {
-    m_subscriptions.Clear();
-}
+void PlayerController::OnDisable() { m_subscriptions.Clear(); }
 
 void PlayerController::OnFrame() {
     if (!m_isInitialized) return;
@@ -170,7 +181,8 @@ void PlayerController::OnFrame() {
         if (m_moveTarget) HeadForCenter();
         return;
     }
-    const bool hasLostSight = Time::FrameCount() % HUNT_REVIEW_FRAMES == 0 && m_moveTarget && !m_moveTarget->IsOnScreen();
+    const bool hasLostSight =
+        Time::FrameCount() % HUNT_REVIEW_FRAMES == 0 && m_moveTarget && !m_moveTarget->IsOnScreen();
     if (hasLostSight || IsZero(MoveTarget())) FindNextTarget();
 }
 
@@ -258,12 +270,14 @@ Task<> PlayerController::Evolve(EvolutionEventArgs evolution) {
     m_EvolveControllerWrapper->SetLocalScale(ownSize);
     m_EvolveController->PlayEvolveAnimation();
 
-    Tweens::Scale(oldBody, 0.0f, m_EvolutionSpeed).Eased(Ease::InOutBack).Then({this, [this, &newModel] {
-        std::exchange(m_creatureModel, &newModel)->GetObject().Destroy();
-        m_sizeLevel = m_creatureValue->SizeLevel();
-        m_EvolveControllerWrapper->GetObject().SetActive(false);
-        if (m_evolution) EndEvolution();
-    }});
+    Tweens::Scale(oldBody, 0.0f, m_EvolutionSpeed)
+        .Eased(Ease::InOutBack)
+        .Then({this, [this, &newModel] {
+                   std::exchange(m_creatureModel, &newModel)->GetObject().Destroy();
+                   m_sizeLevel = m_creatureValue->SizeLevel();
+                   m_EvolveControllerWrapper->GetObject().SetActive(false);
+                   if (m_evolution) EndEvolution();
+               }});
 }
 
 void PlayerController::EndEvolution() {

@@ -46,9 +46,7 @@ void PlayerHint::OnEnable() {
     m_subscriptions.Add(GameManager::OnGameModeChange, {this, &PlayerHint::OnGameModeChange});
 }
 
-void PlayerHint::OnDisable() {
-    m_subscriptions.Clear();
-}
+void PlayerHint::OnDisable() { m_subscriptions.Clear(); }
 
 void PlayerHint::OnPlayerMove(Vec2 position) {
     const bool isOutOfSight = !GameManager::Instance()->Bounds().Screen().Contains(position);

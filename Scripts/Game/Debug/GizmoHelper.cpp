@@ -13,7 +13,9 @@ Rect Around(Vec2 position, const GizmoHelper::Offset& offset) {
 
 } // namespace
 
-void GizmoHelper::DrawSquare(DebugLines& lines, Vec2 position, const Offset& offset) { lines.Box(Around(position, offset)); }
+void GizmoHelper::DrawSquare(DebugLines& lines, Vec2 position, const Offset& offset) {
+    lines.Box(Around(position, offset));
+}
 
 void GizmoHelper::DrawHatchedSquare(DebugLines& lines, const Rect& rect, int step, bool inversed) {
     DrawHatchedSquareFromVector(lines, rect.Max, rect.Min, step, inversed);
@@ -23,11 +25,13 @@ void GizmoHelper::DrawHatchedSquare(DebugLines& lines, Vec2 position, const Offs
     DrawHatchedSquare(lines, Around(position, offset), step, inversed);
 }
 
-void GizmoHelper::DrawHatchedSquareFromVector(DebugLines& lines, Vec2 topRight, Vec2 bottomLeft, int step, bool inversed) {
+void GizmoHelper::DrawHatchedSquareFromVector(DebugLines& lines, Vec2 topRight, Vec2 bottomLeft, int step,
+                                              bool inversed) {
     if (step <= 0) return;
     const auto spacing = static_cast<float>(step);
     const auto onGrid = [&](float value) { return value - std::fmod(value, 2 * spacing); };
-    const Vec2 start{inversed ? onGrid(bottomLeft.x) - spacing : onGrid(topRight.x) + spacing, onGrid(topRight.y) + spacing};
+    const Vec2 start{inversed ? onGrid(bottomLeft.x) - spacing : onGrid(topRight.x) + spacing,
+                     onGrid(topRight.y) + spacing};
     const Vec2 direction{inversed ? 1 : -1, -1};
     for (float gone = 0; gone <= glm::distance(bottomLeft, topRight); gone += spacing) {
         DrawLineSegment(lines, {bottomLeft, topRight}, start + direction * gone, inversed ? 45 : -45);

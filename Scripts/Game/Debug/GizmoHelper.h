@@ -15,14 +15,20 @@ struct GizmoHelper {
     using Corners = std::pair<Engine::Vec2, Engine::Vec2>;
 
     static void DrawSquare(Engine::DebugLines& lines, const Engine::Rect& rect) { lines.Box(rect); }
-    static void DrawSquare(Engine::DebugLines& lines, const Corners& square) { lines.Box({square.first, square.second}); }
-    static void DrawSquare(Engine::DebugLines& lines, Engine::Vec2 topLeft, Engine::Vec2 bottomRight) { lines.Box({topLeft, bottomRight}); }
+    static void DrawSquare(Engine::DebugLines& lines, const Corners& square) {
+        lines.Box({square.first, square.second});
+    }
+    static void DrawSquare(Engine::DebugLines& lines, Engine::Vec2 topLeft, Engine::Vec2 bottomRight) {
+        lines.Box({topLeft, bottomRight});
+    }
     static void DrawSquare(Engine::DebugLines& lines, Engine::Vec2 position, const Offset& offset);
 
     static void DrawHatchedSquare(Engine::DebugLines& lines, const Engine::Rect& rect, int step, bool inversed);
-    static void DrawHatchedSquare(Engine::DebugLines& lines, Engine::Vec2 position, const Offset& offset, int step, bool inversed);
+    static void DrawHatchedSquare(Engine::DebugLines& lines, Engine::Vec2 position, const Offset& offset, int step,
+                                  bool inversed);
     /// The hatching keeps to the world's grid, so that the lines of neighbouring rectangles meet.
-    static void DrawHatchedSquareFromVector(Engine::DebugLines& lines, Engine::Vec2 topRight, Engine::Vec2 bottomLeft, int step, bool inversed);
+    static void DrawHatchedSquareFromVector(Engine::DebugLines& lines, Engine::Vec2 topRight, Engine::Vec2 bottomLeft,
+                                            int step, bool inversed);
     /// The part within the rectangle of the line through the point at that many degrees.
     static void DrawLineSegment(Engine::DebugLines& lines, const Engine::Rect& rect, Engine::Vec2 point, float angle);
 

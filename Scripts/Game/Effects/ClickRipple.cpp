@@ -22,7 +22,9 @@ void ClickRipple::Describe(Fields<ClickRipple>& fields) {
     fields.Add("m_ClickTween", &ClickRipple::m_ClickTween);
 }
 
-void ClickRipple::OnAnimationEnd() { Tweens::Fade(*m_spriteRenderer, 0, m_FadeOutTime).Then({this, &ClickRipple::Kill}); }
+void ClickRipple::OnAnimationEnd() {
+    Tweens::Fade(*m_spriteRenderer, 0, m_FadeOutTime).Then({this, &ClickRipple::Kill});
+}
 
 void ClickRipple::Kill() { GetObject().Destroy(); }
 

@@ -8,7 +8,9 @@ using namespace Engine;
 
 ENGINE_BEHAVIOUR(EvolveController);
 
-void EvolveController::Describe(Fields<EvolveController>& fields) { fields.Add("animator", &EvolveController::animator); }
+void EvolveController::Describe(Fields<EvolveController>& fields) {
+    fields.Add("animator", &EvolveController::animator);
+}
 
 Task<> EvolveController::PlayEvolveAnimation() {
     constexpr std::string_view TRIGGER = "EvolveTrigger";

@@ -11,15 +11,13 @@ using namespace Engine;
 
 ENGINE_BEHAVIOUR(FoodParticle);
 
-void FoodParticle::Describe(Fields<FoodParticle>& fields) { fields.Add("m_ParticleSystem", &FoodParticle::m_ParticleSystem); }
-
-void FoodParticle::OnEnable() {
-    CreatureModel::OnEat.Subscribe({this, &FoodParticle::OnEat});
+void FoodParticle::Describe(Fields<FoodParticle>& fields) {
+    fields.Add("m_ParticleSystem", &FoodParticle::m_ParticleSystem);
 }
 
-void FoodParticle::OnDisable() {
-    CreatureModel::OnEat.Unsubscribe({this, &FoodParticle::OnEat});
-}
+void FoodParticle::OnEnable() { CreatureModel::OnEat.Subscribe({this, &FoodParticle::OnEat}); }
+
+void FoodParticle::OnDisable() { CreatureModel::OnEat.Unsubscribe({this, &FoodParticle::OnEat}); }
 
 void FoodParticle::OnEat() {
     if (!GameState::Settings().IsEnergySavingMode()) m_ParticleSystem->Play();

@@ -14,7 +14,9 @@ void RippleSpawner::Describe(Fields<RippleSpawner>& fields) {
     fields.Add("m_DragTail", &RippleSpawner::m_DragTail);
 }
 
-void RippleSpawner::SpawnRipple(Vec2 position) { m_RippleTemplate.Instantiate(&*m_RippleParent).GetTransform().SetPosition(position); }
+void RippleSpawner::SpawnRipple(Vec2 position) {
+    m_RippleTemplate.Instantiate(&*m_RippleParent).GetTransform().SetPosition(position);
+}
 
 void RippleSpawner::OnEnable() {
     m_subscriptions.Add(InputManager::OnWorldTap.OnFired, {this, &RippleSpawner::SpawnRipple});
@@ -23,9 +25,7 @@ void RippleSpawner::OnEnable() {
     m_subscriptions.Add(InputManager::OnWorldDragEnd, {this, &RippleSpawner::OnWorldDragEnd});
 }
 
-void RippleSpawner::OnDisable() {
-    m_subscriptions.Clear();
-}
+void RippleSpawner::OnDisable() { m_subscriptions.Clear(); }
 
 void RippleSpawner::OnWorldDragStart(const UIDragEventArgs& drag) {
     OnWorldDrag(drag);

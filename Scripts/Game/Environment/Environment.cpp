@@ -21,8 +21,10 @@ void TweenProperty(Material& material, std::string_view name, T to, float second
 /// The settings of the accent pattern that differ from look to look.
 auto AccentProperties(const EnvironmentData& data) {
     const EnvironmentSettings& accent = data.AccentSettings();
-    return std::array{std::pair(Environment::ACCENT_SCALE, accent.Scale()), std::pair(Environment::ACCENT_SPEED, accent.Speed()),
-                      std::pair(Environment::ACCENT_POWER, accent.Power()), std::pair(Environment::ACCENT_EDGE_1, accent.NoiseEdge().x),
+    return std::array{std::pair(Environment::ACCENT_SCALE, accent.Scale()),
+                      std::pair(Environment::ACCENT_SPEED, accent.Speed()),
+                      std::pair(Environment::ACCENT_POWER, accent.Power()),
+                      std::pair(Environment::ACCENT_EDGE_1, accent.NoiseEdge().x),
                       std::pair(Environment::ACCENT_EDGE_2, accent.NoiseEdge().y)};
 }
 
@@ -48,14 +50,18 @@ Task<EnvironmentData> Environment::GetDefaultData() { return EnvironmentManager:
 
 void Environment::ColorChange(const EnvironmentData& oldData, const EnvironmentData& newData, float inDuration) {
     TweenProperty(*m_EnvironmentMaterial, BASE_COLOR, newData.BaseColor(), m_TransitionSpeed);
-    TweenProperty(*m_EnvironmentMaterial, ACCENT_COLOR, newData.GetAccentColor(GetAccentIndex(newData)), m_TransitionSpeed);
+    TweenProperty(*m_EnvironmentMaterial, ACCENT_COLOR, newData.GetAccentColor(GetAccentIndex(newData)),
+                  m_TransitionSpeed);
     TweenProperty(*m_Waves, WAVES_COLOR, newData.WavesColor(), m_TransitionSpeed);
     TweenProperty(*m_Creature, CREATURE_COLOR, oldData.CreatureColor().WithAlpha(0), inDuration, Ease::InSine);
-    TweenProperty(*m_CreatureFood, CREATURE_FOOD_COLOR, oldData.CreatureFoodColor().WithAlpha(0), inDuration, Ease::InSine);
+    TweenProperty(*m_CreatureFood, CREATURE_FOOD_COLOR, oldData.CreatureFoodColor().WithAlpha(0), inDuration,
+                  Ease::InSine);
 }
 
 void Environment::SettingsChange(const EnvironmentData& newData) {
-    for (const auto& [name, value] : AccentProperties(newData)) TweenProperty(*m_EnvironmentMaterial, name, value, m_TransitionSpeed);
+    for (const auto& [name, value] : AccentProperties(newData)) {
+        TweenProperty(*m_EnvironmentMaterial, name, value, m_TransitionSpeed);
+    }
 }
 
 void Environment::ColorChangeEnd(const EnvironmentData& newData, float outDuration) {
@@ -102,10 +108,14 @@ void Environment::OnEnvironmentChangeStarted(const EnvironmentChangeArgs& change
     m_Stars->SetActive(hasStars);
 }
 
-void Environment::OnEnvironmentChange(const EnvironmentChangeArgs& change) { ColorChangeEnd(change.DataTo, change.Duration); }
+void Environment::OnEnvironmentChange(const EnvironmentChangeArgs& change) {
+    ColorChangeEnd(change.DataTo, change.Duration);
+}
 
 void Environment::StopTweens() {
-    for (const Material* material : {m_EnvironmentMaterial, m_Creature, m_CreatureFood, m_Waves}) Tweens::Stop(*material);
+    for (const Material* material : {m_EnvironmentMaterial, m_Creature, m_CreatureFood, m_Waves}) {
+        Tweens::Stop(*material);
+    }
 }
 
 } // namespace Velmora::Games::Tidelorn::Game

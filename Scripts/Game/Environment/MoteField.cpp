@@ -36,18 +36,22 @@ void MoteField::Draw(Batcher& batcher, const Camera& camera) const {
     const double time = Clock::GameTime();
     const float share = Screen::QualityLevel() > 0 ? 1.0f : 0.5f;
     RandomStream chance(m_Seed);
-    const auto swing = [&] { return static_cast<float>(std::sin(time * chance.Range(0.2f, 0.9f) + chance.Range(0.0f, 7.0f))); };
+    const auto swing = [&] {
+        return static_cast<float>(std::sin(time * chance.Range(0.2f, 0.9f) + chance.Range(0.0f, 7.0f)));
+    };
 
     for (auto left = static_cast<int>(field.x * field.y * m_Density * share); left > 0; --left) {
         const float nearness = std::pow(chance.Value(), 3.0f);
         const float pace = Lerp(0.4f, 1.0f, nearness) * chance.Range(0.8f, 1.2f);
         const Vec2 home = Vec2{chance.Value(), chance.Value()} * field + Vec2{swing(), swing()} * m_Wander * pace;
-        const glm::dvec2 travelled = glm::dvec2{m_Velocity * pace} * time + glm::dvec2{home - center * m_Parallax * pace};
+        const glm::dvec2 travelled =
+            glm::dvec2{m_Velocity * pace} * time + glm::dvec2{home - center * m_Parallax * pace};
         const Vec2 position = center + Vec2{glm::mod(travelled, glm::dvec2{field})} - field * 0.5f;
 
         const float dimming = m_Twinkle * (1 - std::pow(swing(), 4.0f));
         const Color color = tint.WithAlpha(tint.a * chance.Range(0.45f, 1.0f) * (1 - dimming));
-        batcher.DrawSprite(m_Sprite, Rect::FromCenter(position, Vec2{Lerp(m_Size.x, m_Size.y, nearness)}), PaintOf(color));
+        batcher.DrawSprite(m_Sprite, Rect::FromCenter(position, Vec2{Lerp(m_Size.x, m_Size.y, nearness)}),
+                           PaintOf(color));
     }
 }
 

@@ -43,7 +43,8 @@ void RandomClickable::MoveToRandomPosition() {
 
     GetTransform().SetPosition(m_startPosition);
     Tweens::Move(GetTransform(), m_endPosition, glm::distance(m_startPosition, m_screenPosition) / m_Speed)
-        .Eased(Ease::InOutSine).Then({this, &RandomClickable::Disapear});
+        .Eased(Ease::InOutSine)
+        .Then({this, &RandomClickable::Disapear});
 }
 
 void RandomClickable::Disapear() {

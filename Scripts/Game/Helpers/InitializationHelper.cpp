@@ -20,8 +20,9 @@ Engine::Task<> WaitForAll() { co_await Engine::Until(AllInitialized); }
 Engine::Task<> WaitForStateAndDefinitions() {
     using Core::DefinitionStore;
     while (!Core::GameState::IsInitialized() || !DefinitionStore::Instance() ||
-           !DefinitionStore::Instance()->IsLoaded())
+           !DefinitionStore::Instance()->IsLoaded()) {
         co_await Engine::Seconds(0.1);
+    }
 }
 
 } // namespace Velmora::Games::Tidelorn::Game::InitializationHelper

@@ -1,10 +1,10 @@
 #include "Scripts/Game/Helpers/Loot.h"
 
-#include "Engine/Time/Random.h"
-#include "Scripts/Game/Manager/ResourceManager.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "Engine/Time/Random.h"
+#include "Scripts/Game/Manager/ResourceManager.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 

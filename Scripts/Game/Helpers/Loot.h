@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Scripts/Core/Structs/Reward.h"
-
 #include <span>
 #include <vector>
+
+#include "Scripts/Core/Structs/Reward.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 

@@ -35,7 +35,9 @@ constexpr std::string_view ASSET = R"json({
 
 InputTouchAction::InputTouchAction() : InputActionAsset(ASSET) {}
 
-const ControlScheme& InputTouchAction::TouchScheme() const { return *std::ranges::find(ControlSchemes(), "Touch", &ControlScheme::Name); }
+const ControlScheme& InputTouchAction::TouchScheme() const {
+    return *std::ranges::find(ControlSchemes(), "Touch", &ControlScheme::Name);
+}
 
 void InputTouchAction::DefaultActions::AddCallbacks(IDefaultActions* receiver) const {
     auto& receivers = m_Wrapper.m_DefaultActionsCallbackInterfaces;
@@ -45,7 +47,9 @@ void InputTouchAction::DefaultActions::AddCallbacks(IDefaultActions* receiver) c
 }
 
 void InputTouchAction::DefaultActions::RemoveCallbacks(IDefaultActions* receiver) const {
-    if (receiver && std::erase(m_Wrapper.m_DefaultActionsCallbackInterfaces, Ref<IDefaultActions>(receiver)) > 0) Connect(*receiver, false);
+    if (receiver && std::erase(m_Wrapper.m_DefaultActionsCallbackInterfaces, Ref<IDefaultActions>(receiver)) > 0) {
+        Connect(*receiver, false);
+    }
 }
 
 void InputTouchAction::DefaultActions::SetCallbacks(IDefaultActions* receiver) const {
@@ -56,8 +60,9 @@ void InputTouchAction::DefaultActions::SetCallbacks(IDefaultActions* receiver) c
 }
 
 void InputTouchAction::DefaultActions::Connect(IDefaultActions& receiver, bool isOn) const {
-    for (const auto& [action, method] : {std::pair(&Tap(), &IDefaultActions::OnTap), std::pair(&Position(), &IDefaultActions::OnPosition),
-                                         std::pair(&Drag(), &IDefaultActions::OnDrag), std::pair(&Press(), &IDefaultActions::OnPress)}) {
+    for (const auto& [action, method] :
+         {std::pair(&Tap(), &IDefaultActions::OnTap), std::pair(&Position(), &IDefaultActions::OnPosition),
+          std::pair(&Drag(), &IDefaultActions::OnDrag), std::pair(&Press(), &IDefaultActions::OnPress)}) {
         for (InputAction::Notice* notice : {&action->OnStarted, &action->OnPerformed, &action->OnCancelled}) {
             isOn ? notice->Subscribe({&receiver, method}) : notice->Unsubscribe({&receiver, method});
         }

@@ -12,7 +12,9 @@ using namespace Engine;
 
 ENGINE_BEHAVIOUR(LegacyInputManager);
 
-void LegacyInputManager::Describe(Fields<LegacyInputManager>& fields) { fields.Add("m_DragTossVelocity", &LegacyInputManager::m_DragTossVelocity); }
+void LegacyInputManager::Describe(Fields<LegacyInputManager>& fields) {
+    fields.Add("m_DragTossVelocity", &LegacyInputManager::m_DragTossVelocity);
+}
 
 void LegacyInputManager::AfterAwake() {
     ActionTap().OnPerformed.Subscribe({this, &LegacyInputManager::OnTap});
@@ -35,7 +37,8 @@ void LegacyInputManager::UpdatePosition() {
 void LegacyInputManager::UpdateDrag() {
     const double now = Time::TimeAsDouble();
     const bool isFirstStep = m_lastDragTime == 0;
-    m_dragVelocity = isFirstStep || now <= m_lastDragTime ? Vec2{} : m_dragDelta / static_cast<float>(now - m_lastDragTime);
+    m_dragVelocity =
+        isFirstStep || now <= m_lastDragTime ? Vec2{} : m_dragDelta / static_cast<float>(now - m_lastDragTime);
     m_dragDelta = isFirstStep ? Vec2{} : m_dragLastPosition - m_position;
     m_lastDragTime = now;
     m_dragLastPosition = m_position;

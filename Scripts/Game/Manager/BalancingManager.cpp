@@ -77,8 +77,9 @@ Engine::Task<> BalancingManager::BalancingOne() {
 }
 
 void BalancingManager::OnGameStart() {
-    for (const int version : std::exchange(m_balancedValues, {}))
+    for (const int version : std::exchange(m_balancedValues, {})) {
         if (version == 1) ShowBalancingOneModal();
+    }
 }
 
 Engine::Task<> BalancingManager::ShowBalancingOneModal() {
@@ -88,8 +89,9 @@ Engine::Task<> BalancingManager::ShowBalancingOneModal() {
     m_balancingOneRewards =
         RewardExtensions::Collapse(m_balancingOneRewards, ORM::Managers::Resource(), ORM::GameMode::Default);
     // The last one is the permacoin, which the migration has paid.
-    for (const Reward& reward : m_balancingOneRewards | std::views::take(std::ssize(m_balancingOneRewards) - 1))
+    for (const Reward& reward : m_balancingOneRewards | std::views::take(std::ssize(m_balancingOneRewards) - 1)) {
         reward.Claim(ORM::GameMode::Default);
+    }
     ShowPartOne();
 }
 

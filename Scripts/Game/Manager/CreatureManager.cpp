@@ -63,7 +63,8 @@ void CreatureManager::SpawnPlayer(Vec2 position, float rotation) {
 
 void CreatureManager::SpawnCreature(CreatureSize size) {
     const BoundsState& bounds = GameManager::Instance()->Bounds();
-    const Vec2 position = RectHelper::RandomPoint(bounds.SpawnRegions().at(RandomHelper::GetRandomIndex(bounds.SpawnRegionSizes())));
+    const Vec2 position =
+        RectHelper::RandomPoint(bounds.SpawnRegions().at(RandomHelper::GetRandomIndex(bounds.SpawnRegionSizes())));
     SpawnCreature(size, position, static_cast<float>(Random::Range(0, 360)));
 }
 
@@ -74,7 +75,9 @@ void CreatureManager::SpawnCreature(CreatureSize size, Vec2 position, float rota
     shoal.Live.push_back(&creature);
 }
 
-void CreatureManager::RemoveCreature(CreatureController& creature) { std::erase(ShoalOf(creature.Size()).Live, Ref<CreatureController>(&creature)); }
+void CreatureManager::RemoveCreature(CreatureController& creature) {
+    std::erase(ShoalOf(creature.Size()).Live, Ref<CreatureController>(&creature));
+}
 
 void CreatureManager::KillAllCreatures() {
     for (Shoal& shoal : m_shoals) {
@@ -153,21 +156,22 @@ Task<> CreatureManager::UpdateCreatureData() {
 void CreatureManager::OnEnable() {
     m_subscriptions.Add(GameManager::OnGameModeChange, {this, &CreatureManager::OnGameModeChange});
     m_subscriptions.Add(GameStateEvents::OnUpdatedCreature, {this, &CreatureManager::UpdateCreatureData});
-    m_subscriptions.Add(EnvironmentManager::OnEnvironmentChangeStarted, {this, &CreatureManager::OnEnvironmentChangeStarted});
+    m_subscriptions.Add(EnvironmentManager::OnEnvironmentChangeStarted,
+                        {this, &CreatureManager::OnEnvironmentChangeStarted});
     m_subscriptions.Add(EnvironmentManager::OnEnvironmentChange, {this, &CreatureManager::OnEnvironmentChange});
-    m_subscriptions.Add(EnvironmentManager::OnEnvironmentChangeEnded, {this, &CreatureManager::OnEnvironmentChangeEnded});
+    m_subscriptions.Add(EnvironmentManager::OnEnvironmentChangeEnded,
+                        {this, &CreatureManager::OnEnvironmentChangeEnded});
     m_subscriptions.Add(PrestigeAgent::OnReset, {this, &CreatureManager::OnReset});
 }
 
-void CreatureManager::OnDisable() {
-    m_subscriptions.Clear();
-}
+void CreatureManager::OnDisable() { m_subscriptions.Clear(); }
 
 Task<> CreatureManager::Populate() {
     SpawnPlayer();
     co_await UpdateCreatureData();
     while (true) {
-        if (!GameState::Unlocks().ShowIntroFirstTap() && !m_isTransitioning && GameManager::CurrentMode() != ORM::GameMode::Prestige) {
+        if (!GameState::Unlocks().ShowIntroFirstTap() && !m_isTransitioning &&
+            GameManager::CurrentMode() != ORM::GameMode::Prestige) {
             GameState::Settings().IsEnergySavingMode() ? TrySpawnCreaturesLow() : TrySpawnCreaturesNormal();
         }
         co_await Seconds(SPAWN_SECONDS);

@@ -18,23 +18,28 @@ void EnergyGenerator::AfterAwake() {
 }
 
 void EnergyGenerator::OnAfterDestroy() {
-    for (Economy* economy : {&m_default, &m_event})
+    for (Economy* economy : {&m_default, &m_event}) {
         if (economy->Agent) economy->Agent->Dispose();
+    }
 }
 
 void EnergyGenerator::OnFrame() {
     if (Core::SystemManager::IsPaused() || !m_default.Agent->IsInitialized() || !m_event.Agent->IsInitialized()) return;
 
-    for (const Economy* economy : {&m_default, &m_event})
-        if (const auto perSecond = economy->Agent->EnergyPerSecond(); perSecond > 0)
+    for (const Economy* economy : {&m_default, &m_event}) {
+        if (const auto perSecond = economy->Agent->EnergyPerSecond(); perSecond > 0) {
             ResourceManager::Instance()->AddEnergy(perSecond * TLTime::DeltaTime(), economy->Mode);
+        }
+    }
     CheckProgress();
 }
 
 float EnergyGenerator::GetProgress(int creatureId) const {
-    for (const Economy* economy : {&m_default, &m_event})
-        if (const auto start = economy->FeedingStarts.find(creatureId); start != economy->FeedingStarts.end())
+    for (const Economy* economy : {&m_default, &m_event}) {
+        if (const auto start = economy->FeedingStarts.find(creatureId); start != economy->FeedingStarts.end()) {
             return static_cast<float>(TLTime::TimeAsDouble() - start->second);
+        }
+    }
     return 0;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Scripts/Game/Agents/CreatureAgent.h"
-#include "Scripts/ORM/GameMode.h"
-
 #include <map>
 #include <optional>
+
+#include "Scripts/Game/Agents/CreatureAgent.h"
+#include "Scripts/ORM/GameMode.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 

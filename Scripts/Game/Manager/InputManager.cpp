@@ -30,7 +30,9 @@ void CountClick() {
 
 ENGINE_BEHAVIOUR(InputManager);
 
-void InputManager::Describe(Fields<InputManager>& fields) { fields.Add("m_DragTossVelocity", &InputManager::m_DragTossVelocity); }
+void InputManager::Describe(Fields<InputManager>& fields) {
+    fields.Add("m_DragTossVelocity", &InputManager::m_DragTossVelocity);
+}
 
 Vec2 InputManager::ToWorldPos(Vec2 screenPos) { return CameraInUse().ToWorld(screenPos); }
 

@@ -27,11 +27,13 @@ void ModifierStore::Set::Add(const Modifier& modifier) {
 
 void ModifierStore::Set::Finish() {
     for (const Type type :
-         {Type::ResetMultiplier, Type::BaseMultiplier, Type::EnergyFeedMultiplier, Type::EnergyAFKMultiplier})
+         {Type::ResetMultiplier, Type::BaseMultiplier, Type::EnergyFeedMultiplier, Type::EnergyAFKMultiplier}) {
         if ((*this)[type].FloatValue() == 0) m_modifiers[type] = Modifier(type, 1.0f);
+    }
 
-    for (const Type type : {Type::EnergyFeedMultiplier, Type::EnergyAFKMultiplier})
+    for (const Type type : {Type::EnergyFeedMultiplier, Type::EnergyAFKMultiplier}) {
         m_modifiers[type] = (*this)[type].ForceAdd((*this)[Type::BaseMultiplier]);
+    }
 }
 
 void ModifierStore::OnEnable() {
@@ -52,8 +54,9 @@ Engine::Task<> ModifierStore::Initialize() {
 void ModifierStore::OnGameStateUpdated(const GameStateOption& sections) {
     constexpr std::array SOURCES{GameStateOption::Boosts, GameStateOption::Upgrade, GameStateOption::Bundle,
                                  GameStateOption::VIP};
-    if (std::ranges::any_of(SOURCES, [&](GameStateOption source) { return HasFlag(sections, source); }))
+    if (std::ranges::any_of(SOURCES, [&](GameStateOption source) { return HasFlag(sections, source); })) {
         UpdateModifiers();
+    }
 }
 
 Engine::Task<> ModifierStore::UpdateModifiers() {
@@ -67,9 +70,11 @@ Engine::Task<> ModifierStore::UpdateBaseModifiers() {
     Set set = co_await GatherSharedModifiers();
 
     set.Add(SeasoncoinHelper::GetModifier(GameState::Resources().Seasoncoin()));
-    for (const auto& upgrade : GameState::Upgrades())
-        if (const UpgradeData* data = upgrades->Find(upgrade->Id()))
+    for (const auto& upgrade : GameState::Upgrades()) {
+        if (const UpgradeData* data = upgrades->Find(upgrade->Id())) {
             set.Add(data->GetModifier(ClampLevel(data->UpgradeTable(), upgrade->Level())));
+        }
+    }
 
     set.Finish();
     m_default = std::move(set);
@@ -98,8 +103,9 @@ Engine::Task<ModifierStore::Set> ModifierStore::GatherSharedModifiers() {
         for (const Modifier& modifier : data->GetModifiers(bundle->BuyTime())) set.Add(modifier);
     }
 
-    if (const int level = GameState::VIP().Level(); level >= 1)
+    if (const int level = GameState::VIP().Level(); level >= 1) {
         for (const Modifier& modifier : ClampedRow(vip->Levels(), level - 1).Modifiers()) set.Add(modifier);
+    }
     co_return set;
 }
 

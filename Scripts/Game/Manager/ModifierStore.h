@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "Engine/Async/Task.h"
 #include "Scripts/Core/Enums/EventName.h"
 #include "Scripts/Core/Enums/GameStateOption.h"
@@ -7,8 +9,6 @@
 #include "Scripts/Game/Manager/Manager.h"
 #include "Scripts/ORM/Framework.h"
 #include "Scripts/ORM/GameMode.h"
-
-#include <map>
 
 namespace Velmora::Games::Tidelorn::Game {
 

@@ -62,8 +62,9 @@ void PrestigeManager::ObserveAgent() {
 }
 
 void PrestigeManager::Init() {
-    for (size_t i = 0; i < m_PrestiegeItems.size(); ++i)
+    for (size_t i = 0; i < m_PrestiegeItems.size(); ++i) {
         m_PrestiegeItems[i]->Init(m_prestigeAgent->PrestigeItems().at(i));
+    }
     UpdateDisplay();
 }
 

@@ -116,25 +116,28 @@ Engine::Sprite ResourceManager::GetResourceIcon(ResourceType type) const {
 }
 
 void ResourceManager::AddResource(ResourceType type, HugeNumber amount, GameMode mode) {
-    if (amount.IsNegative())
+    if (amount.IsNegative()) {
         throw Engine::ArgumentError(fmt::format("[ResourceManager] Cannot add resource {} with negative amount {}",
                                                 NameOf(type), amount.ToString()));
+    }
 
     SetBalance(type, mode, GetBalance(type, mode) + amount);
 
     Stats& stats = GameState::Stats();
-    if (type == ResourceType::Seasoncoin)
+    if (type == ResourceType::Seasoncoin) {
         stats.SetTotalSeasoncoin(stats.TotalSeasoncoin() + amount);
-    else if (type == ResourceType::Permacoin)
+    } else if (type == ResourceType::Permacoin) {
         stats.SetTotalPermacoin(stats.TotalPermacoin() + amount);
-    else if (mode != GameMode::Event)
+    } else if (mode != GameMode::Event) {
         stats.SetTotalEnergy(stats.TotalEnergy() + amount);
+    }
 }
 
 bool ResourceManager::RemoveResource(ResourceType type, HugeNumber amount, GameMode mode) {
-    if (amount.IsNegative())
+    if (amount.IsNegative()) {
         throw Engine::ArgumentError(fmt::format("[ResourceManager] Cannot remove resource {} with negative amount {}",
                                                 NameOf(type), amount.ToString()));
+    }
     if (GetBalance(type, mode) < amount) return false;
 
     SetBalance(type, mode, GetBalance(type, mode) - amount);
@@ -161,20 +164,22 @@ void ResourceManager::SetBalance(ResourceType type, GameMode mode, HugeNumber am
         if (std::exchange(previous, amount) != amount) TriggerChangeEvent(type, mode);
     };
 
-    if (type == ResourceType::Seasoncoin)
+    if (type == ResourceType::Seasoncoin) {
         write(&Resources::SetSeasoncoin, m_previousSeasoncoin);
-    else if (type == ResourceType::Permacoin)
+    } else if (type == ResourceType::Permacoin) {
         write(&Resources::SetPermacoinSilent, m_previousPermacoin);
-    else if (mode == GameMode::Event)
+    } else if (mode == GameMode::Event) {
         write(&Resources::SetEventEnergySilent, m_previousEventEnergy);
-    else
+    } else {
         write(&Resources::SetEnergySilent, m_previousDefaultEnergy);
+    }
 }
 
 bool ResourceManager::AddCurrency(int amount) {
-    if (amount < 0)
+    if (amount < 0) {
         throw Engine::ArgumentError(
             fmt::format("[ResourceManager] Cannot add currency with negative amount {}", amount));
+    }
 
     try {
         SetCurrency(Engine::SaturatingAdd(Saved().Currency(), amount));
@@ -187,9 +192,10 @@ bool ResourceManager::AddCurrency(int amount) {
 }
 
 bool ResourceManager::RemoveCurrency(int amount) {
-    if (amount < 0)
+    if (amount < 0) {
         throw Engine::ArgumentError(
             fmt::format("[ResourceManager] Cannot remove currency with negative amount {}", amount));
+    }
     if (Saved().Currency() < amount) return false;
 
     try {
@@ -203,8 +209,9 @@ bool ResourceManager::RemoveCurrency(int amount) {
 
 void ResourceManager::SetCurrency(int amount) {
     GameState::Resources().SetCurrency(amount);
-    if (std::exchange(m_previousCurrency, amount) != amount)
+    if (std::exchange(m_previousCurrency, amount) != amount) {
         TriggerChangeEvent(ResourceType::Currency, GameManager::CurrentMode());
+    }
 }
 
 void ResourceManager::Reset(HugeNumber reward) {

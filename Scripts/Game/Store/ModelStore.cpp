@@ -11,8 +11,9 @@ template <class Model>
 void Collect(const std::vector<StoreItem<int, Engine::Template>>& rows, std::map<int, Model*>& concrete,
              ORM::IModelStore::Models& general) {
     for (const auto& row : rows) {
-        if (Model* model = row.Data() ? row.Data().Prototype().Get<Model>() : nullptr)
+        if (Model* model = row.Data() ? row.Data().Prototype().Get<Model>() : nullptr) {
             concrete.emplace(row.Key(), model);
+        }
     }
     general.insert(concrete.begin(), concrete.end());
 }

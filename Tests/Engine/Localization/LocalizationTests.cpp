@@ -1,9 +1,9 @@
 #include "Engine/Localization/Localization.h"
 
-#include <gmock/gmock.h>
-
 #include <cstdlib>
 #include <regex>
+
+#include <gmock/gmock.h>
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Localization/LocalizedText.h"

@@ -1,8 +1,10 @@
 #include "Engine/Net/Http.h"
-#include "Tests/Common/ScriptedServer.h"
+
+#include <future>
 
 #include <gmock/gmock.h>
-#include <future>
+
+#include "Tests/Common/ScriptedServer.h"
 
 namespace Engine {
 

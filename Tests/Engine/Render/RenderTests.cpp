@@ -12,7 +12,9 @@ constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1}, WHITE{};
 
 Rect BoundsOf(const Batcher& batcher) {
     Rect bounds{Vec2{1e9f}, Vec2{-1e9f}};
-    for (const Vertex& vertex : batcher.Vertices()) bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
+    for (const Vertex& vertex : batcher.Vertices()) {
+        bounds = {glm::min(bounds.Min, vertex.Position), glm::max(bounds.Max, vertex.Position)};
+    }
     return bounds;
 }
 
@@ -28,7 +30,9 @@ TEST(Batcher, ClipsShapesWithTheirPicturesAndKeepsThemInOneBatch) {
     batcher.DrawSprite(icon, {{0, 0}, {100, 100}}, WHITE);
     EXPECT_EQ(BoundsOf(batcher), (Rect{{50, 0}, {100, 100}}));
     const AtlasRegion region = batcher.RegionFor(icon, {100, 100});
-    for (const Vertex& vertex : batcher.Vertices()) EXPECT_LT(glm::distance(vertex.Uv, region.At(vertex.Position / 100.0f)), 1e-6f);
+    for (const Vertex& vertex : batcher.Vertices()) {
+        EXPECT_LT(glm::distance(vertex.Uv, region.At(vertex.Position / 100.0f)), 1e-6f);
+    }
 
     batcher.SetTransform(Affine::From({75, 50}, 30, Vec2{1}));
     batcher.DrawRect(Rect::FromCenter({}, {300, 300}), Paint::Light(RED));
@@ -41,10 +45,16 @@ TEST(Atlas, GivesEachPictureItsOwnPlaceAndOpensNewPages) {
     for (int i = 0; i < 120; ++i) Atlas::Add(Bitmap(chance.Range(1, 900), chance.Range(1, 900)));
 
     const std::vector patches = Atlas::TakePatches();
-    const auto areaOf = [](const Atlas::Patch& patch) { return Rect::FromSize({patch.X, patch.Y}, {patch.Pixels.Width(), patch.Pixels.Height()}); };
+    const auto areaOf = [](const Atlas::Patch& patch) {
+        return Rect::FromSize({patch.X, patch.Y}, {patch.Pixels.Width(), patch.Pixels.Height()});
+    };
     for (const Atlas::Patch& patch : patches) {
         EXPECT_LE(std::max(areaOf(patch).Max.x, areaOf(patch).Max.y), Atlas::PAGE_SIZE);
-        EXPECT_EQ(std::ranges::count_if(patches, [&](const Atlas::Patch& other) { return other.Page == patch.Page && areaOf(other).Overlaps(areaOf(patch)); }), 1);
+        EXPECT_EQ(std::ranges::count_if(patches,
+                                        [&](const Atlas::Patch& other) {
+                                            return other.Page == patch.Page && areaOf(other).Overlaps(areaOf(patch));
+                                        }),
+                  1);
     }
     EXPECT_GT(patches.back().Page, 0);
     EXPECT_THROW(Atlas::Add(Bitmap(Atlas::PAGE_SIZE, 1)), ArgumentError);
@@ -65,7 +75,9 @@ TEST(Sprite, IsReadOnlyWhenDrawnAndNoFinerThanItIsShown) {
 
 TEST(WindowOptions, TakeOnlySizesThatAScreenCouldHave) {
     EXPECT_EQ(WindowOptions::ParseSize("540x1170"), glm::ivec2(540, 1170));
-    for (const char* text : {"", "540", "540x", "0x0", "-540x1170", "540x1170x2", "540x1170px", "99999x600"}) EXPECT_FALSE(WindowOptions::ParseSize(text)) << text;
+    for (const char* text : {"", "540", "540x", "0x0", "-540x1170", "540x1170x2", "540x1170px", "99999x600"}) {
+        EXPECT_FALSE(WindowOptions::ParseSize(text)) << text;
+    }
 }
 
 class Drawing : public EngineTest {
@@ -133,7 +145,8 @@ TEST_F(Drawing, TheWorldIsLeftOutOnlyWhereOpaqueGlassHidesIt) {
     Application::OnDrawOverlay.Subscribe({this, [&](Batcher& batcher) {
                                               batcher.DrawRect({{0, 0}, {200, 400}}, GREEN);
                                               batcher.MarkBlurSource();
-                                              batcher.DrawBackdrop(Sprite("Interface/Sheet"), glass, {0, 0, 0, opacity});
+                                              batcher.DrawBackdrop(Sprite("Interface/Sheet"), glass,
+                                                                   {0, 0, 0, opacity});
                                               uncovered = batcher.Uncovered();
                                           }});
     for (const auto& each : cases) {
@@ -149,8 +162,11 @@ TEST_F(Drawing, TheWorldIsLeftOutOnlyWhereOpaqueGlassHidesIt) {
 TEST_F(Drawing, PicturesOnDifferentPagesShareADrawCallAlsoWhenAPageIsAddedLater) {
     std::vector regions{Atlas::Add(Bitmap(8, 8, {255, 0, 0, 255}))};
     Application::OnDrawOverlay.Subscribe({this, [&](Batcher& batcher) {
-        for (std::size_t i = 0; i < regions.size(); ++i) batcher.DrawRegion(regions[i], Rect::FromSize({0, i * 100}, {100, 100}), WHITE);
-    }});
+                                              for (std::size_t i = 0; i < regions.size(); ++i) {
+                                                  batcher.DrawRegion(regions[i],
+                                                                     Rect::FromSize({0, i * 100}, {100, 100}), WHITE);
+                                              }
+                                          }});
     m_application.Draw();
     regions.push_back(Atlas::Add(Bitmap(8, Atlas::PAGE_SIZE - 2, {0, 255, 0, 255})));
     ASSERT_EQ(regions.back().Page, 1);

@@ -1,4 +1,5 @@
 #include "Engine/Storage/PreferenceStore.h"
+
 #include "Tests/Common/FullDisk.h"
 #include "Tests/Common/TemporaryFolder.h"
 #include "Tests/Support/EngineTest.h"

@@ -28,9 +28,11 @@ TEST(Markup, EachPictureHasASpanOfItsOwn) {
 }
 
 TEST(Markup, WhatIsNoTagIsShown) {
-    for (const char* text : {"1 < 2 > 0", "<", "<>", "<b", "<u>x</u>", "<b=1>", "<color=red>", "<alpha=#1>", "<size>",
-                             "<size=-1em>", "<size=nanem>", "<size=1e9em>", "<sprite name=\"\">", "R&D", "&#;", "&#x;"})
+    for (const char* text :
+         {"1 < 2 > 0", "<", "<>", "<b", "<u>x</u>", "<b=1>", "<color=red>", "<alpha=#1>", "<size>", "<size=-1em>",
+          "<size=nanem>", "<size=1e9em>", "<sprite name=\"\">", "R&D", "&#;", "&#x;"}) {
         EXPECT_EQ(Markup::Parse(text).Text, text);
+    }
     EXPECT_EQ(Markup::Parse("</b>a\xFF&#55296;").Text, "a��");
 }
 

@@ -1,8 +1,8 @@
 #include "Engine/Text/TextLayout.h"
 
-#include <gmock/gmock.h>
-
 #include <random>
+
+#include <gmock/gmock.h>
 
 #include "Engine/Text/Font.h"
 

@@ -30,8 +30,9 @@ public:
     /// A window of 400 units on 55 rows of 100.
     ScrollView& ShowList() {
         std::string rows;
-        for (int i = 0; i < 55; ++i)
+        for (int i = 0; i < 55; ++i) {
             rows += fmt::format(R"(<Object name="{}" size="0 100"><Image/><Button/></Object>)", i);
+        }
         Show(R"(<Object name="View" size="400"><ScrollView m_Content="./List"/>
             <Object name="List" anchors="stretch-top"><StackLayout m_FitsHeight="true"/>)" +
              rows + "</Object></Object>");

@@ -18,11 +18,14 @@ using testing::ElementsAre;
 class Aquarium : public AquariumTest {
 protected:
     Aquarium() {
-        CreatureModel::OnEat.Subscribe({this, [this](const EatArgs& bite) { Bites.push_back(bite.Food.Amount().ToFloat()); }});
+        CreatureModel::OnEat.Subscribe(
+            {this, [this](const EatArgs& bite) { Bites.push_back(bite.Food.Amount().ToFloat()); }});
         GameManager::OnEvolutionEnd.Subscribe({this, [this] { ++EndedEvolutions; }});
     }
 
-    static void PutPreyInMouth() { Creatures().SpawnCreature(CreatureSize::Large, Scene::Find<CreatureMouth>()->GetTransform().Position(), 0); }
+    static void PutPreyInMouth() {
+        Creatures().SpawnCreature(CreatureSize::Large, Scene::Find<CreatureMouth>()->GetTransform().Position(), 0);
+    }
 
     /// Out of everyone's reach.
     static void CloseMouth() { Scene::Find<CreatureMouth>()->GetObject().SetActive(false); }
@@ -30,7 +33,8 @@ protected:
     /// How many there are of each species, for each size from large to small.
     static std::vector<std::map<int, int>> Census() {
         std::vector<std::map<int, int>> census;
-        for (const auto* shoal : {&Creatures().CreaturesLarge(), &Creatures().CreaturesMedium(), &Creatures().CreaturesSmall()}) {
+        for (const auto* shoal :
+             {&Creatures().CreaturesLarge(), &Creatures().CreaturesMedium(), &Creatures().CreaturesSmall()}) {
             auto& counts = census.emplace_back();
             for (const auto& creature : *shoal) ++counts[creature->GetObject().Require<CreatureInfo>().Id()];
         }

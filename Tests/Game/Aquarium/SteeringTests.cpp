@@ -26,7 +26,8 @@ struct Swimmer final : MovementControllerBase {
 class Steering : public EngineTest {
 protected:
     static Swimmer& Release(Vec2 target) {
-        Swimmer& swimmer = Build(R"(<Object position="5 5" active="false"><CreatureAnimation/></Object>)").Add<Swimmer>();
+        Swimmer& swimmer =
+            Build(R"(<Object position="5 5" active="false"><CreatureAnimation/></Object>)").Add<Swimmer>();
         swimmer.Target = target;
         swimmer.GetObject().SetActive(true);
         return swimmer;
@@ -36,13 +37,15 @@ protected:
 TEST_F(Steering, TurnsAStepAtMostTowardsTheTargetAndLeansIntoTheTurn) {
     const struct {
         float Bearing, Rotation, Force;
-    } cases[] = {{90, 1, -1 / 60.0f}, {-90, 359, 1 / 60.0f}, {0.4f, 0.4f, 0}, {-0.4f, 359.6f, 0}, {179, 1, -1 / 60.0f}, {181, 359, 1 / 60.0f}};
+    } cases[] = {{90, 1, -1 / 60.0f}, {-90, 359, 1 / 60.0f}, {0.4f, 0.4f, 0},
+                 {-0.4f, 359.6f, 0},  {179, 1, -1 / 60.0f},  {181, 359, 1 / 60.0f}};
     for (const auto& [bearing, rotation, force] : cases) {
         const Swimmer& swimmer = Release(Vec2{5} + Engine::Rotated({100, 0}, bearing));
         RunFrames();
         EXPECT_NEAR(swimmer.GetTransform().Rotation(), rotation, 1e-3) << bearing;
         EXPECT_NEAR(swimmer.GetObject().Require<MovementAnimationBase>().TurnForce(), force, 1e-6) << bearing;
-        EXPECT_LT(glm::distance(swimmer.GetTransform().Position(), Vec2{5} + Engine::Rotated({1 / 60.0f, 0}, rotation)), 1e-5);
+        EXPECT_LT(glm::distance(swimmer.GetTransform().Position(), Vec2{5} + Engine::Rotated({1 / 60.0f, 0}, rotation)),
+                  1e-5);
     }
 }
 

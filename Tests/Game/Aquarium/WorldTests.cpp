@@ -22,8 +22,9 @@ using World = AquariumTest;
 
 TEST(RectExtensions, TheStripsTileTheRectangleAroundTheCutOut) {
     const Rect outer{{0, 0}, {10, 10}};
-    EXPECT_THAT(RectExtensions::GetIntersections(outer, {{2, 3}, {6, 8}}),
-                ElementsAre(Rect{{0, 8}, {6, 10}}, Rect{{6, 3}, {10, 10}}, Rect{{2, 0}, {10, 3}}, Rect{{0, 0}, {2, 8}}));
+    EXPECT_THAT(
+        RectExtensions::GetIntersections(outer, {{2, 3}, {6, 8}}),
+        ElementsAre(Rect{{0, 8}, {6, 10}}, Rect{{6, 3}, {10, 10}}, Rect{{2, 0}, {10, 3}}, Rect{{0, 0}, {2, 8}}));
     EXPECT_THAT(RectExtensions::GetIntersections(outer, {{20, 20}, {30, 30}}), testing::Contains(outer));
     std::array<Rect, 3> tooFew;
     EXPECT_THROW(RectExtensions::GetIntersections(outer, outer, tooFew), Engine::ArgumentError);
@@ -57,10 +58,12 @@ TEST_F(World, TheCameraMovesOnlyInThePrestigeViewAndWithinItsRange) {
 TEST_F(World, AChangeOfLookHasThreePhasesUnlessAnotherOvertakesIt) {
     Dive(1, {{"Stats", R"({"m_TotalResets": 6})"}});
     std::vector<std::string> phases;
-    for (auto* phase : {&EnvironmentManager::OnEnvironmentChangeStarted, &EnvironmentManager::OnEnvironmentChange, &EnvironmentManager::OnEnvironmentChangeEnded}) {
+    for (auto* phase : {&EnvironmentManager::OnEnvironmentChangeStarted, &EnvironmentManager::OnEnvironmentChange,
+                        &EnvironmentManager::OnEnvironmentChangeEnded}) {
         phase->Subscribe({this, [&](const EnvironmentChangeArgs& change) {
-            phases.push_back(fmt::format("{} {}/{}", Engine::NameOf(change.To), change.Duration, change.TotalDuration));
-        }});
+                              phases.push_back(fmt::format("{} {}/{}", Engine::NameOf(change.To), change.Duration,
+                                                           change.TotalDuration));
+                          }});
     }
     const Material& water = Material::Get("Environment");
     const Core::EnvironmentData sea = EnvironmentManager::Instance()->CurrentData();
@@ -75,9 +78,11 @@ TEST_F(World, AChangeOfLookHasThreePhasesUnlessAnotherOvertakesIt) {
     SetMode(GameMode::Default);
     RunSeconds(2.2);
 
-    EXPECT_THAT(phases, ElementsAre("Prestige 1/2", "Prestige 1/1", "Prestige 0/0", "Event 1/2", "Default 1/2", "Default 1/1", "Default 0/0"));
+    EXPECT_THAT(phases, ElementsAre("Prestige 1/2", "Prestige 1/1", "Prestige 0/0", "Event 1/2", "Default 1/2",
+                                    "Default 1/1", "Default 0/0"));
     EXPECT_EQ(Material::Get("Creature").Tint(), sea.CreatureColor());
-    EXPECT_EQ(water.Property<Engine::Color>(Environment::ACCENT_COLOR), sea.AccentColors().at(6 % sea.AccentColors().size()));
+    EXPECT_EQ(water.Property<Engine::Color>(Environment::ACCENT_COLOR),
+              sea.AccentColors().at(6 % sea.AccentColors().size()));
 }
 
 TEST_F(World, TouchesOnTheWaterArriveInWorldUnitsAndAreCounted) {
@@ -125,7 +130,8 @@ TEST_F(InterfaceTest, ThePolledInputTellsTapsFromDragsAndThePanelsFromTheWater) 
     LegacyInputManager::OnWorldTap.Subscribe({this, [&] { heard.push_back("world tap"); }});
     LegacyInputManager::OnUITap.Subscribe({this, [&] { heard.push_back("panel tap"); }});
     LegacyInputManager::OnWorldDragEnd.Subscribe({this, [&] { heard.push_back("world drag"); }});
-    LegacyInputManager::OnUIDragEnd.Subscribe({this, [&](const UIDragEndEventArgs& end) { heard.push_back(end.IsToss ? "panel toss" : "panel drag"); }});
+    LegacyInputManager::OnUIDragEnd.Subscribe(
+        {this, [&](const UIDragEndEventArgs& end) { heard.push_back(end.IsToss ? "panel toss" : "panel drag"); }});
 
     Tap({100, 800});
     Tap({100, 100});

@@ -35,10 +35,12 @@ struct Content : EconomyTest {
     /// Every modifier of which a player can have one of each type at a time, at its strongest.
     static std::vector<Modifier> StrongestModifiers() {
         std::vector<Modifier> all = Table<VIPDefinition>().Levels().back().Modifiers();
-        for (const UpgradeData& upgrade : Table<UpgradeDefinition>().UpgradeData())
+        for (const UpgradeData& upgrade : Table<UpgradeDefinition>().UpgradeData()) {
             all.push_back(upgrade.GetModifier(LastLevel(upgrade.UpgradeTable())));
-        for (const BundleData& bundle : Table<BundleDefinition>().Bundles())
+        }
+        for (const BundleData& bundle : Table<BundleDefinition>().Bundles()) {
             std::ranges::copy(bundle.Modifiers(), std::back_inserter(all));
+        }
         return all;
     }
 };
@@ -59,8 +61,9 @@ TEST_F(Content, LaddersHaveNoGapsAndEveryStepIsAStepUp) {
             ExpectLevelsInOrder(creature.FoodTable());
 
             for (const auto& row : creature.SizeTable()) EXPECT_LT(std::exchange(size, row.Size()), row.Size());
-            if (event == EventName::None && step >= 11)
+            if (event == EventName::None && step >= 11) {
                 EXPECT_GE(creature.SizeTable()[0].Size().Amount().Exponent(), 13);
+            }
             if (step > 1) EXPECT_GT(creature.FoodTable()[0].UpgradeCost(), 0);
 
             for (const auto& row : creature.FoodTable() | std::views::drop(1)) {
@@ -100,18 +103,23 @@ TEST_F(Content, ModifiersFillBothValuesAndNothingBecomesFree) {
     EXPECT_LT(sums[ModifierType::UpgradeCostPrice], 100);
     EXPECT_LT(sums[ModifierType::ResetBuyPrice], 100);
 
-    for (const auto key : Engine::EnumValues<PriceCurrencyName>())
+    for (const auto key : Engine::EnumValues<PriceCurrencyName>()) {
         if (key >= PriceCurrencyName::TimeSkip_H3) EXPECT_GT(Table<PriceDefinition>().GetPrice(key), 0);
+    }
 }
 
 TEST_F(Content, EveryRewardCanBeClaimed) {
     std::vector<std::vector<Reward>> lists;
-    for (const auto type : {LootboxType::Bronze, LootboxType::Silver, LootboxType::Gold, LootboxType::RandomClickable})
+    for (const auto type :
+         {LootboxType::Bronze, LootboxType::Silver, LootboxType::Gold, LootboxType::RandomClickable}) {
         lists.push_back(Table<LootboxDefinition>()[type].Rewards());
-    for (const auto& achievement : Table<AchievementDefinition>().Achievements())
+    }
+    for (const auto& achievement : Table<AchievementDefinition>().Achievements()) {
         lists.push_back(achievement.Rewards());
-    for (const auto& step : Table<EventDefinition>()[EventName::Halloween].SeasonPass())
+    }
+    for (const auto& step : Table<EventDefinition>()[EventName::Halloween].SeasonPass()) {
         lists.push_back(step.Rewards());
+    }
     for (const BundleData& bundle : Table<BundleDefinition>().Bundles()) {
         if (!bundle.IsAdvertRemoval()) lists.push_back(bundle.Rewards());
         for (const auto& day : bundle.RewardsDelayed()) lists.push_back(day.Rewards());
@@ -119,14 +127,16 @@ TEST_F(Content, EveryRewardCanBeClaimed) {
 
     for (const auto& list : lists) {
         EXPECT_FALSE(list.empty());
-        for (const Reward& reward : RewardExtensions::Collapse(list, &Balances(), {}))
+        for (const Reward& reward : RewardExtensions::Collapse(list, &Balances(), {})) {
             EXPECT_TRUE(reward.Claim({})) << reward.ToString();
+        }
     }
 }
 
 TEST_F(Content, NoChestCarriesTheMainGamesEnergyIntoAnEvent) {
-    for (const auto type : {LootboxType::Bronze, LootboxType::Silver, LootboxType::Gold})
+    for (const auto type : {LootboxType::Bronze, LootboxType::Silver, LootboxType::Gold}) {
         for (const Reward& reward : Table<LootboxDefinition>()[type].Rewards()) EXPECT_NE(reward.Icon(), "[e]");
+    }
 }
 
 TEST_F(Content, BundlesAndAchievementsAreNumberedInOrderAndNoneIsGivenAway) {

@@ -121,8 +121,9 @@ TEST_F(Conditions, CompareTheGameWithTheirTargetAndMeasureProgress) {
         {Read("Resource_Permacoin", "GreaterThan", R"("m_HugeNumberValue": 5)"), "False [0/100]"},
         {Read("Unlocked_Shop", "Equal", R"("m_BoolValue": true)"), "False [0/1]"},
         {Read("Never", "Equal", R"("m_Value": 0)"), "False [0/1]"}};
-    for (const auto& [condition, result] : cases)
+    for (const auto& [condition, result] : cases) {
         EXPECT_EQ(condition.Evaluate().ToString(), result) << Engine::NameOf(condition.Type());
+    }
 
     EXPECT_EQ(ConditionExtensions::Evaluate(std::array{cases[0].first, cases[1].first}).ToString(), "False [13/16]");
     EXPECT_EQ(ConditionExtensions::Evaluate({}).ToString(), "True [1/1]");

@@ -45,8 +45,9 @@ TEST_F(Balance, RejectsNegativeAmountsAndTypesWithoutARule) {
         {[] { Balances().AddCurrency(-1); }, "Cannot add currency with negative amount -1"},
         {[] { Balances().RemoveCurrency(-1); }, "Cannot remove currency with negative amount -1"},
         {[] { Balances().AddResource(ResourceType::Currency, 1, {}); }, "ResourceType Currency not implemented"}};
-    for (const auto& [call, text] : cases)
+    for (const auto& [call, text] : cases) {
         EXPECT_THAT(call, testing::ThrowsMessage<Engine::Exception>("[ResourceManager] " + text));
+    }
 }
 
 TEST_F(Balance, CountsCurrencyToTheUnitAndSaturates) {
@@ -106,8 +107,9 @@ TEST_F(GameFlow, AnnouncesAModeChangeBeforeAndAfterAndItsStartToLatecomers) {
     GameManager::OnBeforeGameModeChange.Subscribe({this, note("leave ")});
     GameManager::OnEventModeChange.Subscribe({this, note("event ")});
 
-    for (const GameMode mode : {GameMode::Default, GameMode::Prestige, GameMode::Event})
+    for (const GameMode mode : {GameMode::Default, GameMode::Prestige, GameMode::Event}) {
         GameManager::Instance()->SetGameMode(mode);
+    }
     EXPECT_THAT(heard, ElementsAre("start Default", "leave Default", "leave Prestige", "event Event"));
 }
 

@@ -17,12 +17,13 @@ class Claims : public EconomyTest {
 protected:
     /// In the table, $1 to $9 stand for that many gold tokens, and $! for a reward that cannot be granted.
     void DefineWithRewards(std::string_view table, std::string json) {
-        for (std::size_t at; (at = json.find('$')) != std::string::npos;)
+        for (std::size_t at; (at = json.find('$')) != std::string::npos;) {
             json.replace(at, 2,
                          json[at + 1] == '!'
                              ? R"({"m_Type": "TimeSkip", "m_TimeSkipLength": "M15"})"
                              : fmt::format(R"({{"m_Type": "Token", "m_TokenType": "GoldLootbox", "m_Token": {}}})",
                                            json[at + 1]));
+        }
         Define(table, json);
     }
 

@@ -143,8 +143,9 @@ TEST_F(Offers, LootFollowsItsChances) {
     const auto token = [](int count, float chance) { return Reward(TokenType::GoldLootbox, count, chance); };
     for (const auto& [chance, tie, copies] : cases) {
         double drawn = 0;
-        for (int i = 0; i < DRAWS; ++i)
+        for (int i = 0; i < DRAWS; ++i) {
             drawn += static_cast<double>(Loot::Draw(std::array{token(1, 100), token(2, chance)}, tie).size() - 1);
+        }
         EXPECT_NEAR(drawn / DRAWS, copies, 0.005) << chance;
     }
     EXPECT_EQ(Loot::Draw(std::array{token(1, 0), token(2, 0)}, Loot::Tie::Loses).at(0).Token(), 1);

@@ -1,5 +1,6 @@
-#include "Scripts/Core/Static/GameStateCreatures.h"
 #include "Scripts/Game/Manager/GameManager/UnlockUpdater.h"
+
+#include "Scripts/Core/Static/GameStateCreatures.h"
 #include "Scripts/Game/Manager/InputManager.h"
 #include "Tests/Common/EconomyTest.h"
 
@@ -36,8 +37,9 @@ TEST_F(Gates, ANewGameOpensStepByStep) {
     for (int creature = 2; creature <= 11; ++creature) {
         GameStateCreatures::Evolve(EventName::None);
         RunFrames();
-        for (const auto& [isOpen, from] : gates)
+        for (const auto& [isOpen, from] : gates) {
             EXPECT_EQ((unlocks.*isOpen)(), creature >= from) << creature << " " << from;
+        }
         EXPECT_EQ(unlocks.ShowIntroCreatureFood(), creature < 3);
     }
     EXPECT_FALSE(unlocks.ShowIntroCreatureUpgrade() || unlocks.ShowIntroCreatureEvolution() ||

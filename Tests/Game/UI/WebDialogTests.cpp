@@ -1,19 +1,21 @@
+#include <gmock/gmock.h>
+
 #include "Scripts/Game/UI/Modals/BugreportModal.h"
 #include "Scripts/Game/UI/Modals/CodeRedeemResponse.h"
-
-#include <gmock/gmock.h>
 
 namespace Velmora::Games::Tidelorn::Game::UI {
 
 namespace {
 
 TEST(Bugreport, AcceptsOnlyAddressesOfTheKnownForm) {
-    for (const char* valid : {"ab@cd.efg", "first.last-1@my-host.co.uk", "zoé_潜@mer.fr"})
+    for (const char* valid : {"ab@cd.efg", "first.last-1@my-host.co.uk", "zoé_潜@mer.fr"}) {
         EXPECT_TRUE(BugreportModal::IsValidEmail(valid)) << valid;
+    }
     for (const char* invalid :
          {"", "ab@cd.ef", "@example.org", "diver@example", "diver@example.c", "diver@example.info", "diver@.co.org",
-          "diver@example.org.", "a@b@example.org", "a b@example.org", "a★@example.org"})
+          "diver@example.org.", "a@b@example.org", "a b@example.org", "a★@example.org"}) {
         EXPECT_FALSE(BugreportModal::IsValidEmail(invalid)) << invalid;
+    }
     EXPECT_TRUE(BugreportModal::IsValidEmail(std::string(1 << 20, 'a') + "@example.org"));
 }
 
@@ -30,8 +32,9 @@ TEST(CodeReply, GivesTokensFirstAndSkipsWhatCannotBeGranted) {
 TEST(CodeReply, IsWorthNothingWhenRefusedAndThrowsWhenMalformed) {
     EXPECT_THAT((CodeRedeemResponse{"Success", {{"GoldLootbox*1"}}}.Rewards()), testing::IsEmpty());
     EXPECT_THROW(CodeRedeemResponse{"success"}.Rewards(), Engine::FormatError);
-    for (const char* list : {"GoldLootbox", "GoldLootbox*", "GoldLootbox*1.5", "GoldLootbox*99999999999"})
+    for (const char* list : {"GoldLootbox", "GoldLootbox*", "GoldLootbox*1.5", "GoldLootbox*99999999999"}) {
         EXPECT_THROW((CodeRedeemResponse{"success", {{list}}}.Rewards()), Engine::FormatError) << list;
+    }
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace Velmora::Games::Tidelorn::Core {
 enum class NotificationType { None, Reminder, Information };
 ENGINE_ENUM(NotificationType, None, Reminder, Information);
 
-/// Which notification a text is for. Its name is part of the text's key.
+/// The kinds of reminder. String keys are built from these names.
 enum class NotificationName { None, Day1, Day7 };
 ENGINE_ENUM(NotificationName, None, Day1, Day7);
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Scripts/Core/Enums/GameStateOption.h"
-
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "Scripts/Core/Enums/GameStateOption.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -15,8 +15,9 @@ using SaveValues = std::vector<std::pair<GameStateOption, std::optional<std::str
 
 /// Null if the key has no entry.
 inline const std::optional<std::string>* FindEntry(const SaveValues& values, GameStateOption key) {
-    for (const auto& [candidate, text] : values)
+    for (const auto& [candidate, text] : values) {
         if (candidate == key) return &text;
+    }
     return nullptr;
 }
 

@@ -49,8 +49,9 @@ void ActivityUpdater::OnStart() {
     Activity& activity = GameState::Activity();
     activity.SetInteractionOpenCount(Engine::SaturatingAdd(activity.InteractionOpenCount(), 1));
     if (activity.StartTime() == Engine::DateTime()) activity.SetStartTime(TLTime::Now());
-    if (activity.LastOnline().Date() != TLTime::Now().Date())
+    if (activity.LastOnline().Date() != TLTime::Now().Date()) {
         activity.SetDaysPlayedTotal(Engine::SaturatingAdd(activity.DaysPlayedTotal(), 1));
+    }
     UpdateStreak(activity);
     nextUpdate = TLTime::TimeAsDouble() + STAMP_INTERVAL_SECONDS;
 }
@@ -76,11 +77,14 @@ void ActivityUpdater::OnQuit() {
 
 void ActivityUpdater::OnGameStart() {
     const Activity& activity = GameState::Activity();
-    if (GameState::IsMocked() || activity.InteractionOpenCount() == 1 || activity.LastOnline() == Engine::DateTime())
+    if (GameState::IsMocked() || activity.InteractionOpenCount() == 1 || activity.LastOnline() == Engine::DateTime()) {
         return;
+    }
 
-    if (Clock::UtcNow() - activity.LastOnline() >= SHORTEST_PAID_ABSENCE && GameState::Unlocks().IsAutomationUnlocked())
+    if (Clock::UtcNow() - activity.LastOnline() >= SHORTEST_PAID_ABSENCE &&
+        GameState::Unlocks().IsAutomationUnlocked()) {
         ModalManager::Instance()->ShowClaimEnergyModal();
+    }
 }
 
 void ActivityUpdater::OnPausedChanged(const PauseChangeArgs& pause) {

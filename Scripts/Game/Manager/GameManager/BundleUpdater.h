@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "Scripts/Game/Agents/BundleAgent.h"
 #include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
-
-#include <optional>
 
 namespace Velmora::Games::Tidelorn::Game {
 

@@ -31,8 +31,9 @@ void CloseContentPanel() {
 void LogFoodLevels(const GameStateCreatures::List& alive) {
     Engine::Log::Info("UnlockUpdater: ShowIntroCreatureFood");
     Engine::Log::Info("GameStateCreatures.ActiveCreatures.Count(): {}", alive.size());
-    for (std::size_t index = 0; index < std::min<std::size_t>(alive.size(), 3); ++index)
+    for (std::size_t index = 0; index < std::min<std::size_t>(alive.size(), 3); ++index) {
         Engine::Log::Info("GameStateCreatures.ActiveCreatures[{}].FoodLevel: {}", index, alive[index]->FoodLevel());
+    }
 }
 
 } // namespace
@@ -73,8 +74,9 @@ void UnlockUpdater::OnWorldTap() {
     for (const auto setGate :
          {&Unlocks::SetIsNavigationUnlocked, &Unlocks::SetIsCreatureDexUnlocked, &Unlocks::SetIsOverviewUnlocked,
           &Unlocks::SetIsPrestigeUnlocked, &Unlocks::SetIsBoostUnlocked, &Unlocks::SetIsSmallTimeskipUnlocked,
-          &Unlocks::SetIsLoginbonusUnlocked, &Unlocks::SetIsShopUnlocked, &Unlocks::SetIsEventUnlocked})
+          &Unlocks::SetIsLoginbonusUnlocked, &Unlocks::SetIsShopUnlocked, &Unlocks::SetIsEventUnlocked}) {
         (unlocks.*setGate)(true);
+    }
     CloseContentPanel();
     unlocks.SetShowIntroOpenContent(false);
     if (UI::UIManager::Exists()) UI::UIManager::Instance()->UnlockNavigation();

@@ -39,8 +39,7 @@ void RewardControlLG::UpdateVisuals() {
         case Core::RewardType::Resource:
             return Show(IconOf(m_reward.Resource().Type()),
                         Core::ResourceExtensions::ToStringSync(m_reward.Resource()));
-        case Core::RewardType::BaseMultiplier:
-            return Show(m_EnergyIcon, fmt::format("×{}", m_reward.BaseMultiplier()));
+        case Core::RewardType::BaseMultiplier: return Show(m_EnergyIcon, fmt::format("×{}", m_reward.BaseMultiplier()));
         default: return;
     }
 }

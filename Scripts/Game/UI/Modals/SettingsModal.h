@@ -16,7 +16,7 @@ class SettingsModal final : public ModalContent {
 public:
     static void Describe(Engine::Fields<SettingsModal>& fields);
 
-    /// The feedback page, with the device report and the recent errors as its query. It names the player: never log it.
+    /// Where feedback is written. The address describes this device and names the player: never log it.
     static std::string BuildFeedbackURL();
 
 private:
