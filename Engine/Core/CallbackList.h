@@ -21,6 +21,7 @@ public:
 
     CallbackList() = default;
     CallbackList(const CallbackList& other) : m_items(other.Snapshot()) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the snapshot makes that safe.
     CallbackList& operator=(const CallbackList& other) {
         Replace(other.Snapshot());
         return *this;

@@ -15,7 +15,7 @@ public:
     template <class Member, class Class>
     Field& Add(std::string_view name, Member Class::* member) {
         return AddField(name, ValueType::Of<Member>(),
-                        [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); });
+                        [member](void* object) { return static_cast<void*>(&(static_cast<T*>(object)->*member)); });
     }
 
     /// Takes over all that a base class has described. A class without a `Describe` of its own gets that anyway.

@@ -27,6 +27,7 @@ bool IsPlain(char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; }
 size_t AppendCharacter(std::string& json, std::string_view text) {
     size_t length = 0;
     UChar32 character;
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): within ICU's macro.
     U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data()), length, text.size(), character);
     switch (character) {
         case U_SENTINEL: json += "\uFFFD"; break;

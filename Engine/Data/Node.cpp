@@ -55,6 +55,7 @@ public:
     explicit JsonTreeBuilder(std::string_view file) : m_file(file) {}
 
     Node Parse(std::string_view text) {
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the second iterator is the end.
         nlohmann::json::sax_parse(LineCountingIterator{text.data(), &m_line},
                                   LineCountingIterator{text.data() + text.size(), &m_line}, this);
         return std::move(m_open.front().Children.front());

@@ -17,6 +17,7 @@ int ReadBuildNote(dl_phdr_info* program, std::size_t, void* guid) {
     const auto padded = [](std::size_t size) { return (size + 3) / 4 * 4; };
     for (const auto& segment : std::span(program->dlpi_phdr, program->dlpi_phnum)) {
         if (segment.p_type != PT_NOTE) continue;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as numbers.
         const char* at = reinterpret_cast<const char*>(program->dlpi_addr + segment.p_vaddr);
         for (const char* end = at + segment.p_memsz; at < end;) {
             const auto& note = *reinterpret_cast<const ElfW(Nhdr)*>(at);

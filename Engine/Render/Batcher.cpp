@@ -14,6 +14,7 @@ constexpr std::size_t FEW_BATCHES = 24;
 constexpr Pixel OPAQUE_WHITE{255, 255, 255, 255};
 
 std::uint8_t ToByte(float share) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and done for every vertex.
     return share > 0.0f ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255.0f + 0.5f) : 0;
 }
 

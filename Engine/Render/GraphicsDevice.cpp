@@ -16,6 +16,7 @@ int ShorterSide(glm::ivec2 size) { return std::min(size.x, size.y); }
 
 void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
     glVertexAttribPointer(index, size, type, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 

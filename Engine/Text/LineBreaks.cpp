@@ -24,6 +24,7 @@ template <class Visitor>
 void ForEachBreak(const Breaker& breaker, std::string_view text, Visitor visit) {
     if (!breaker) return;
     UErrorCode status = U_ZERO_ERROR;
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length goes with it.
     const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
     breaker->setText(source.getAlias(), status);
     for (int offset = breaker->next(); offset > 0 && offset < std::ssize(text); offset = breaker->next()) {

@@ -25,6 +25,7 @@ std::string MapCase(std::string_view text, CaseMapping& map) {
 
 char32_t Next(std::string_view text, std::size_t& offset) {
     UChar32 codePoint = 0;
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): within ICU's macro.
     U8_NEXT_OR_FFFD(text.data(), offset, text.size(), codePoint);
     return static_cast<char32_t>(codePoint);
 }

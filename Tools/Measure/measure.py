@@ -51,7 +51,8 @@ class Window:
         self.process.wait()
 
     def send(self, *actions):
-        subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), *map(str, actions)], check=True)
+        subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid), "--name", ".", *map(str, actions)],
+                       check=True)
 
     def megabytes(self):
         return int(Path(f"/proc/{self.process.pid}/statm").read_text().split()[1]) * os.sysconf("SC_PAGESIZE") / 1e6

@@ -14,7 +14,8 @@ namespace {
 /// and the creature screen open on its blurred panel.
 class LateGame {
 public:
-    /// The game's state is static, so the benchmarks share one launch.
+    /// The game's state is static, so these benchmarks share one launch. It would also weigh on any that followed,
+    /// which is why this file's name comes last.
     static Play::Player& Player() {
         static LateGame s_game;
         return *s_game.m_player;
