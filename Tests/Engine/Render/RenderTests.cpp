@@ -35,9 +35,15 @@ TEST(Batcher, ClipsShapesWithTheirPicturesAndKeepsThemInOneBatch) {
     }
 
     batcher.SetTransform(Affine::From({75, 50}, 30, Vec2{1}));
-    batcher.DrawRect(Rect::FromCenter({}, {300, 300}), Paint::Light(RED));
+    batcher.DrawSprite(icon, Rect::FromCenter({}, {300, 300}), Paint::Light(RED));
     EXPECT_LT(glm::distance(BoundsOf(batcher).Size(), {50, 100}), 0.01f);
+    batcher.DrawRect(Rect::FromCenter({}, {5, 5}), WHITE);
     EXPECT_EQ(batcher.Batches().size(), 1);
+
+    // Only a large plain area is worth a call of its own.
+    batcher.DrawRect(Rect::FromCenter({}, {300, 300}), WHITE);
+    ASSERT_EQ(batcher.Batches().size(), 2);
+    EXPECT_TRUE(batcher.Batches().back().IsPlain);
 }
 
 TEST(Atlas, GivesEachPictureItsOwnPlaceAndOpensNewPages) {
