@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -94,6 +95,9 @@ private:
 
 int main(int count, char** arguments) {
     using namespace Play;
+    // Under load, Mesa's software rasteriser now and then gives a pixel's last bit otherwise when it shares the frame
+    // among threads. Drawn on one thread, the same run always gives the same picture.
+    setenv("LP_NUM_THREADS", "0", 0);
     std::optional<Options> options;
     try {
         options = Options::Parse(std::span(arguments, count).subspan(1));
