@@ -1,8 +1,10 @@
 #include "Engine/Host/Application.h"
 
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "Engine/Async/BackgroundJob.h"
 #include "Engine/Core/Exception.h"
@@ -24,6 +26,8 @@ constexpr Duration LONGEST_FRAME{1.0 / 3.0};
 /// While paused the game looks for the answers to its last saves, and once they are in, sleeps until it is wanted.
 constexpr int BUSY_POLL_MILLISECONDS = 100;
 constexpr int IDLE_POLL_MILLISECONDS = 5000;
+/// How long after the last new picture the freed memory goes back to the system.
+constexpr std::chrono::seconds TRIM_DELAY{1};
 
 } // namespace
 
@@ -55,6 +59,7 @@ void Application::Run() {
     Open();
     auto lastFrame = SteadyClock::now();
     auto nextFrame = lastFrame;
+    std::optional<SteadyClock::time_point> trimAt;
     for (m_window->Poll(); !m_window->IsClosed() && !s_isQuitting; m_window->Poll()) {
         if (!m_window->HasFocus() && !s_runsInBackground) {
             WaitOutPause();
@@ -67,6 +72,13 @@ void Application::Run() {
         Runtime::Frame(std::min<Duration>(now - std::exchange(lastFrame, now), LONGEST_FRAME).count());
         Draw();
         m_window->Present();
+        // Loading, decoding pictures and compiling the driver's shaders free far more than they keep, and the
+        // allocator holds on to all of it unless asked.
+        if (m_device->HasNewPictures()) trimAt = SteadyClock::now() + TRIM_DELAY;
+        if (trimAt && SteadyClock::now() >= *trimAt) {
+            malloc_trim(0);
+            trimAt.reset();
+        }
 
         const auto period = SteadyClock::duration(std::chrono::seconds(1)) / std::max(Screen::TargetFrameRate(), 1);
         nextFrame = std::max(nextFrame + period, SteadyClock::now());

@@ -1,40 +1,25 @@
 #include "Engine/Render/Atlas.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "Engine/Core/Exception.h"
+#include "Engine/Render/Skyline.h"
 
 namespace Engine {
 namespace {
 
-/// A strip across a page, filled from the left with pictures of about its height.
-struct Shelf {
-    int Page, Y, Height;
-    int Used = 0;
-};
-
-std::vector<Shelf> s_shelves;
-std::vector<Atlas::Patch> s_patches;
-
-Shelf& ShelfFor(int width, int height) {
-    const auto fitting = std::ranges::find_if(s_shelves, [&](const Shelf& shelf) {
-        const bool isSnug = height <= shelf.Height && shelf.Height <= height + height / 4 + 8;
-        return isSnug && shelf.Used + width <= Atlas::PAGE_SIZE;
-    });
-    if (fitting != s_shelves.end()) return *fitting;
-
-    Shelf shelf{.Page = 0, .Y = 0, .Height = (height + 7) / 8 * 8};
-    if (!s_shelves.empty()) {
-        const Shelf& last = s_shelves.back();
-        const bool hasRoom = last.Y + last.Height + shelf.Height <= Atlas::PAGE_SIZE;
-        shelf.Page = hasRoom ? last.Page : last.Page + 1;
-        shelf.Y = hasRoom ? last.Y + last.Height : 0;
-    }
-    return s_shelves.emplace_back(shelf);
+Skyline FirstPage() {
+    Skyline page(Atlas::PAGE_SIZE);
+    page.Take(Atlas::WHITE_SIZE, Atlas::WHITE_SIZE);
+    return page;
 }
+
+std::vector<Skyline> s_pages{FirstPage()};
+std::vector<Atlas::Patch> s_patches;
 
 } // namespace
 
@@ -47,17 +32,23 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
 
     // The repeated edge keeps filtering from reaching into a neighbour.
     Bitmap padded = picture.Extruded();
-    Shelf& shelf = ShelfFor(padded.Width(), padded.Height());
-    const int x = std::exchange(shelf.Used, shelf.Used + padded.Width());
-    s_patches.push_back({shelf.Page, x, shelf.Y, std::move(padded)});
+    int page = 0;
+    std::optional<Skyline::Place> place;
+    for (;; ++page) {
+        if (page == static_cast<int>(s_pages.size())) s_pages.emplace_back(PAGE_SIZE);
+        if ((place = s_pages[page].Take(padded.Width(), padded.Height()))) break;
+    }
+    s_patches.push_back({page, place->X, place->Y, std::move(padded)});
 
-    const auto uv = [&](int right, int down) { return Vec2{x + 1 + right, shelf.Y + 1 + down} / float{PAGE_SIZE}; };
-    return {shelf.Page, uv(0, picture.Height()), uv(picture.Width(), 0)};
+    const auto uv = [&](int right, int down) {
+        return Vec2{place->X + 1 + right, place->Y + 1 + down} / float{PAGE_SIZE};
+    };
+    return {page, uv(0, picture.Height()), uv(picture.Width(), 0)};
 }
 
 AtlasRegion Atlas::White() {
-    static const AtlasRegion white = Add(Bitmap(1, 1, {255, 255, 255, 255}));
-    return white;
+    const Vec2 middle = Vec2{WHITE_SIZE / 2.0f} / float{PAGE_SIZE};
+    return {0, middle, middle};
 }
 
 std::vector<Atlas::Patch> Atlas::TakePatches() { return std::exchange(s_patches, {}); }

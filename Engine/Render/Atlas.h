@@ -23,6 +23,8 @@ struct AtlasRegion {
 class Atlas {
 public:
     static constexpr int PAGE_SIZE = 2048;
+    /// The white square in the corner of the first page, which every graphics device fills in itself.
+    static constexpr int WHITE_SIZE = 3;
 
     struct Patch {
         int Page, X, Y;
@@ -31,7 +33,7 @@ public:
 
     /// The region stays valid for the rest of the run. Throws if the picture is empty or larger than a page.
     static AtlasRegion Add(const Bitmap& picture);
-    /// Plain white, for shapes without a picture.
+    /// Plain white, for shapes without a picture. Unlike a picture, it is there for any graphics device.
     static AtlasRegion White();
     /// Hands over what has been added since the last call, oldest first. The device then holds the only copy.
     static std::vector<Patch> TakePatches();

@@ -52,7 +52,7 @@ std::string GraphicsDevice::Name() const { return reinterpret_cast<const char*>(
 int GraphicsDevice::Render(const Batcher& frame) {
     if (const glm::ivec2 size{frame.ScreenSize()}; size != std::exchange(m_screenSize, size)) m_blurSteps.clear();
     m_drawCalls = 0;
-    m_atlas.Update();
+    m_hasNewPictures = m_atlas.Update();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.Vertices().size_bytes()), frame.Vertices().data(),
                  GL_STREAM_DRAW);
 
@@ -103,6 +103,7 @@ void GraphicsDevice::Draw(Batches batches) {
 void GraphicsDevice::DrawTriangles(const Batcher::Batch& batch, const Shader& shader) {
     shader.Use();
     shader.Set("_ScreenSize", Vec2{m_screenSize});
+    shader.Set("_AtlasScale", m_atlas.Scale());
     glBindVertexArray(m_vertexArray);
     glEnable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, batch.FirstVertex, batch.VertexCount);

@@ -28,6 +28,8 @@ public:
     void WaitUntilDrawn() const;
     /// The frame last rendered.
     Bitmap ReadPixels() const;
+    /// Whether the last frame brought pictures that had not been drawn before, and with them the garbage of decoding.
+    bool HasNewPictures() const { return m_hasNewPictures; }
 
 private:
     using Batches = std::span<const Batcher::Batch>;
@@ -53,6 +55,7 @@ private:
     unsigned m_vertexArray = 0;
     unsigned m_vertexBuffer = 0;
     int m_drawCalls = 0;
+    bool m_hasNewPictures = false;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "Engine/Host/Application.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/Skyline.h"
 #include "Support/Files.h"
 #include "Tests/Common/TemporaryFolder.h"
 #include "Tests/Support/EngineTest.h"
@@ -66,6 +67,30 @@ TEST(Atlas, GivesEachPictureItsOwnPlaceAndOpensNewPages) {
     EXPECT_THROW(Atlas::Add(Bitmap(Atlas::PAGE_SIZE, 1)), ArgumentError);
 }
 
+TEST(Skyline, FillsAPageTightlyFromTheBottomAndNeverTwice) {
+    constexpr int SIZE = 1024;
+    Skyline page(SIZE);
+    RandomStream chance;
+    std::vector<Rect> taken;
+    float area = 0, top = 0;
+    for (;;) {
+        const Vec2 size{chance.Range(4, 160), chance.Range(4, 160)};
+        const std::optional place = page.Take(static_cast<int>(size.x), static_cast<int>(size.y));
+        if (!place) break;
+        const Rect placed = Rect::FromSize({place->X, place->Y}, size);
+        EXPECT_TRUE((Rect{{}, Vec2{SIZE}}.Intersection(placed) == placed));
+        EXPECT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(placed); }));
+        taken.push_back(placed);
+        area += size.x * size.y;
+        top = std::max(top, placed.Max.y);
+        // What it holds stays low: little more than its area spread across the width, and one picture more.
+        EXPECT_LE(top, area / SIZE * 1.2f + 160) << taken.size();
+    }
+    EXPECT_GT(area, SIZE * SIZE * 0.8f);
+    EXPECT_FALSE(page.Take(0, 5));
+    EXPECT_FALSE(page.Take(SIZE + 1, 1));
+}
+
 TEST(Sprite, IsReadOnlyWhenDrawnAndNoFinerThanItIsShown) {
     const Sprite sprite("Effects/Glow");
     EXPECT_EQ(sprite.Size(), Vec2(256));
@@ -127,13 +152,13 @@ TEST_F(Drawing, SortsAndTintsTheWorldAsTheCameraSeesIt) {
 }
 
 TEST_F(Drawing, ABackdropShowsItsSourceBlurredAndNothingDrawnSince) {
-    Application::OnDrawOverlay.Subscribe([](Batcher& batcher) {
-        batcher.DrawRect({{0, 0}, {200, 200}}, RED);
-        batcher.DrawRect({{0, 200}, {200, 400}}, BLUE);
-        batcher.MarkBlurSource();
-        batcher.DrawRect({{0, 0}, {200, 400}}, GREEN);
-        batcher.DrawBackdrop({}, {{0, 0}, {100, 400}}, Color{0, 0, 0});
-    });
+    Application::OnDrawOverlay.Subscribe({this, [](Batcher& batcher) {
+                                              batcher.DrawRect({{0, 0}, {200, 200}}, RED);
+                                              batcher.DrawRect({{0, 200}, {200, 400}}, BLUE);
+                                              batcher.MarkBlurSource();
+                                              batcher.DrawRect({{0, 0}, {200, 400}}, GREEN);
+                                              batcher.DrawBackdrop({}, {{0, 0}, {100, 400}}, Color{0, 0, 0});
+                                          }});
     const Bitmap picture = Application::CaptureScreen();
     EXPECT_THAT(ColorAt(picture, 50, 50), Near(128, 0, 0));
     EXPECT_THAT(ColorAt(picture, 50, 350), Near(0, 0, 128));
@@ -174,8 +199,9 @@ TEST_F(Drawing, PicturesOnDifferentPagesShareADrawCallAlsoWhenAPageIsAddedLater)
                                               }
                                           }});
     m_application.Draw();
-    regions.push_back(Atlas::Add(Bitmap(8, Atlas::PAGE_SIZE - 2, {0, 255, 0, 255})));
-    ASSERT_EQ(regions.back().Page, 1);
+    // Too large for what is left of the first page, and taller than the texture has been so far.
+    regions.push_back(Atlas::Add(Bitmap(Atlas::PAGE_SIZE - 2, Atlas::PAGE_SIZE - 2, {0, 255, 0, 255})));
+    ASSERT_GT(regions.back().Page, regions.front().Page);
 
     EXPECT_EQ(m_application.Draw(), 1);
     EXPECT_THAT(ColorAt(m_application.ReadPixels(), 50, 50), Near(255, 0, 0));

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+/// Packs pictures into a square page, as they come. It keeps the top edge of what the page holds as steps from left
+/// to right, and puts each picture where it rests lowest, which fills the page tightly and from the bottom up.
+class Skyline {
+public:
+    struct Place {
+        int X, Y;
+    };
+
+    explicit Skyline(int size) : m_size(size), m_steps{{0, 0, size}} {}
+
+    /// Claims room of that size, if the page has it.
+    std::optional<Place> Take(int width, int height);
+
+private:
+    struct Step {
+        int X, Y, Width;
+    };
+
+    /// How high a picture of that width rests when its left edge is at the step.
+    int RestingHeight(std::size_t first, int width) const;
+    void Raise(std::size_t first, Step top);
+
+    int m_size;
+    std::vector<Step> m_steps;
+};
+
+} // namespace Engine
