@@ -22,12 +22,14 @@ void MeditationController::Describe(Fields<MeditationController>& fields) {
 }
 
 Task<> MeditationController::ShowAnnouncement(int index) {
-    for (const auto& panel : m_Announcements) TweenPanel(*panel, 0, HIDDEN_SCALE);
+    for (const auto& panel : m_Announcements) {
+        if (panel) TweenPanel(*panel, 0, HIDDEN_SCALE);
+    }
     co_await RealSeconds(m_TransitionTime);
     if (index < 0 || index >= std::ssize(m_Announcements)) {
         throw OutOfRangeError(fmt::format("There is no announcement {}.", index));
     }
-    TweenPanel(*m_Announcements[index], 1, 1);
+    if (const auto& panel = m_Announcements[index]) TweenPanel(*panel, 1, 1);
 }
 
 void MeditationController::OnNext(int index) {
@@ -37,10 +39,20 @@ void MeditationController::OnNext(int index) {
 
 void MeditationController::OnCreate() {
     for (const auto& panel : m_Announcements) {
+        if (!panel) continue;
         panel->SetAlpha(0);
         panel->GetTransform().SetLocalScale(HIDDEN_SCALE);
     }
     if (m_Puppet) m_Puppet->OnNext.Subscribe({this, &MeditationController::OnNext});
+}
+
+void MeditationController::OnDestroy() {
+    // The fades belong to the panels, which may outlive the slideshow.
+    for (const auto& panel : m_Announcements) {
+        if (!panel) continue;
+        Tweens::Stop(*panel);
+        Tweens::Stop(panel->GetTransform());
+    }
 }
 
 void MeditationController::TweenPanel(CanvasGroup& panel, float alpha, float scale) const {

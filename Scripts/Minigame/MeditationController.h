@@ -19,6 +19,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { ShowAnnouncement(0); }
+    void OnDestroy() override;
     void TweenPanel(Engine::CanvasGroup& panel, float alpha, float scale) const;
 
     int m_currentIndex = 0;

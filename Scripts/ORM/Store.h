@@ -24,14 +24,14 @@ public:
     virtual const Models& ModelCreatures() const = 0;
     virtual const Models& ModelBundles() const = 0;
 
-    /// These throw for an id without a model.
+    /// These throw for an id without a model, and for a model of another type.
     template <class T>
     T* GetCreature(int id) const {
-        return dynamic_cast<T*>(ModelCreatures().at(id));
+        return &dynamic_cast<T&>(*ModelCreatures().at(id));
     }
     template <class T>
     T* GetBundle(int id) const {
-        return dynamic_cast<T*>(ModelBundles().at(id));
+        return &dynamic_cast<T&>(*ModelBundles().at(id));
     }
 };
 

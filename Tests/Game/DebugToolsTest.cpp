@@ -1,4 +1,5 @@
 #include "Scripts/Core/Debug/DebugGameState.h"
+#include "Scripts/Core/Debug/DebugText.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Game/Debug/FpsChart.h"
 #include "Scripts/Game/UI/Debug/UIDebugger.h"
@@ -44,6 +45,28 @@ TEST_F(DebugToolsTest, EditsFollowTheSectionsOwnRules) {
         EXPECT_ANY_THROW(Row(name).Set("soon")) << name;
         EXPECT_EQ(Row(name).Get(), before);
     }
+}
+
+TEST(DebugText, ReadsTimesAndSpansInTheirUsualShortForms) {
+    using namespace std::chrono;
+    using Core::Debugging::FromText;
+    const std::pair<const char*, Engine::TimeSpan> spans[] = {{"5", days(5)},
+                                                              {"1:30", 90min},
+                                                              {"01:02:03", 3723s},
+                                                              {"-2.03:00", -(days(2) + 3h)},
+                                                              {"0:00:01.5", 1500ms},
+                                                              {"12:00:00", hours(12)},
+                                                              {"1.00:00:00.0000001", days(1) + Engine::TimeSpan(1)}};
+    for (const auto& [text, span] : spans) EXPECT_EQ(FromText<Engine::TimeSpan>(text), span) << text;
+    for (const char* text : {"", "24:00", "1:60", "1:2:3:4", "a", "1.", "-"}) {
+        EXPECT_THROW(FromText<Engine::TimeSpan>(text), Engine::FormatError) << text;
+    }
+
+    const Engine::DateTime noon = Engine::DateTime::FromCivil(2024, 2, 29, 12);
+    for (const char* text : {"2024-02-29 12:00:00", "2024-02-29 12:00"})
+        EXPECT_EQ(FromText<Engine::DateTime>(text), noon);
+    EXPECT_EQ(FromText<Engine::DateTime>(Core::Debugging::ToText(noon)), noon);
+    EXPECT_THROW(FromText<Engine::DateTime>("2023-02-29 12:00"), Engine::FormatError);
 }
 
 TEST_F(DebugToolsTest, TheChartStretchesAShortHistoryAndHalvesALongOne) {

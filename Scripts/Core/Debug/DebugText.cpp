@@ -26,21 +26,27 @@ std::string ToText(const std::vector<std::string>& list) { return fmt::to_string
 template <>
 Engine::DateTime FromText(const std::string& text) {
     std::string iso = text;
-    if (const size_t blank = iso.find(' '); blank != std::string::npos) iso.replace(blank, 1, "T") += 'Z';
+    if (const size_t blank = iso.find(' '); blank != std::string::npos) {
+        // The seconds may be left out.
+        if (std::ranges::count(iso.substr(blank), ':') == 1) iso += ":00";
+        iso.replace(blank, 1, "T") += 'Z';
+    }
     if (const auto time = Engine::DateTime::FromIsoString(iso)) return *time;
     throw Engine::FormatError("A time is written as yyyy-MM-dd HH:mm:ss.");
 }
 
 template <>
 Engine::TimeSpan FromText(const std::string& text) {
-    const std::regex pattern(R"((-?)(?:(\d{1,6})\.)?([01]?\d|2[0-3]):([0-5]?\d):([0-5]?\d)(?:\.(\d{1,7}))?)");
+    // Days alone, or hours and minutes, with days before them and seconds after them if need be.
+    const std::regex pattern(
+        R"((-?)(?:(\d{1,6})|(?:(\d{1,6})\.)?([01]?\d|2[0-3]):([0-5]?\d)(?::([0-5]?\d)(?:\.(\d{1,7}))?)?))");
     std::smatch parts;
     if (!std::regex_match(text, parts, pattern)) throw Engine::FormatError("A span is written as [-][d.]hh:mm:ss.");
 
     const auto number = [&](int part) { return std::stoi('0' + parts.str(part)); };
-    const Engine::TimeSpan fraction(std::stoi((parts.str(6) + "0000000").substr(0, 7)));
+    const Engine::TimeSpan fraction(std::stoi((parts.str(7) + "0000000").substr(0, 7)));
     const Engine::TimeSpan length =
-        days(number(2)) + hours(number(3)) + minutes(number(4)) + seconds(number(5)) + fraction;
+        days(number(2) + number(3)) + hours(number(4)) + minutes(number(5)) + seconds(number(6)) + fraction;
     return parts.length(1) ? -length : length;
 }
 

@@ -24,6 +24,14 @@ struct GizmoHelper {
     static void DrawSquare(Engine::DebugLines& lines, Engine::Vec2 position, const Offset& offset);
 
     static void DrawHatchedSquare(Engine::DebugLines& lines, const Engine::Rect& rect, int step, bool inversed);
+    /// Left and top from the first point, right and bottom from the second.
+    static void DrawHatchedSquare(Engine::DebugLines& lines, Engine::Vec2 topLeft, Engine::Vec2 bottomRight, int step,
+                                  bool inversed) {
+        DrawHatchedSquareFromVector(lines, {bottomRight.x, topLeft.y}, {topLeft.x, bottomRight.y}, step, inversed);
+    }
+    static void DrawHatchedSquare(Engine::DebugLines& lines, const Corners& square, int step, bool inversed) {
+        DrawHatchedSquare(lines, square.first, square.second, step, inversed);
+    }
     static void DrawHatchedSquare(Engine::DebugLines& lines, Engine::Vec2 position, const Offset& offset, int step,
                                   bool inversed);
     /// The hatching keeps to the world's grid, so that the lines of neighbouring rectangles meet.

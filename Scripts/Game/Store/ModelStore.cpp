@@ -30,6 +30,7 @@ void ModelStore::Describe(Engine::Fields<ModelStore>& fields) {
 }
 
 void ModelStore::Init() {
+    if (m_isInitialized) return;
     Collect(m_CreatureList, m_creatureList, m_modelCreatures);
     Collect(m_BundleList, m_bundleList, m_modelBundles);
     Collect(m_DisplayBundleList, m_displayBundleList, m_modelDisplayBundles);
@@ -37,6 +38,7 @@ void ModelStore::Init() {
 }
 
 void ModelStore::OnCreate() {
+    Init();
     m_loadItem.Complete("Creatures");
     m_loadItem.Complete("Bundles");
     ORM::ServiceLocator::Register<IModelStore>(this);

@@ -37,7 +37,7 @@ public:
     BundleModel& GetDisplayBundle(int id) const { return *m_displayBundleList.at(id); }
     template <class T>
     T* GetDisplayBundle(int id) const {
-        return dynamic_cast<T*>(m_modelDisplayBundles.at(id));
+        return &dynamic_cast<T&>(*m_modelDisplayBundles.at(id));
     }
 
 private:

@@ -29,8 +29,10 @@ void SpriteStore::Init() {
 
 void SpriteStore::AddUpgradeIcon(Engine::Sprite icon) {
     static const std::regex s_upgradeAndStep(R"((\d+)_(\d+))");
+    const std::string& path = icon.Name();
+    const std::string name = path.substr(path.rfind('/') + 1);
     std::smatch numbers;
-    if (!std::regex_search(icon.Name(), numbers, s_upgradeAndStep)) return;
+    if (!std::regex_search(name, numbers, s_upgradeAndStep)) return;
     const int upgradeId = std::stoi(numbers[1]) - 1;
     if (!m_upgradeIcons[upgradeId].emplace(std::stoi(numbers[2]) - 1, icon).second) {
         throw Engine::ArgumentError(fmt::format("The upgrade icon {} repeats a step.", icon.Name()));
@@ -38,7 +40,10 @@ void SpriteStore::AddUpgradeIcon(Engine::Sprite icon) {
     m_lastUpgradeIcons[upgradeId] = icon;
 }
 
-void SpriteStore::OnCreate() { ORM::ServiceLocator::Register<ISpriteStore>(this); }
+void SpriteStore::OnCreate() {
+    Init();
+    ORM::ServiceLocator::Register<ISpriteStore>(this);
+}
 
 void SpriteStore::OnDestroy() { ORM::ServiceLocator::Unregister<ISpriteStore>(this); }
 

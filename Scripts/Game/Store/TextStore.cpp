@@ -10,7 +10,7 @@ void TextStore::Describe(Engine::Fields<TextStore>& fields) {
 }
 
 void TextStore::Init() {
-    m_modifierList.clear();
+    if (m_isInitialized) return;
     for (const auto& row : m_TextList) {
         if (!row.Data().IsEmpty()) m_modifierList.insert(row.ToKeyValuePair());
     }
@@ -18,6 +18,7 @@ void TextStore::Init() {
 }
 
 void TextStore::OnCreate() {
+    Init();
     m_loadItem.Complete("Localized Texts");
     ORM::ServiceLocator::Register<ITextStore>(this);
 }

@@ -110,8 +110,12 @@ void UIManager::OnEnable() {
     for (UIDragHandler* handle : {&m_DragHandle->GetObject().Require<UIDragHandler>(), &*m_NavigationDragHandler}) {
         m_subscriptions.Add(handle->OnUIDragStart, {this, &UIManager::OnDragStart});
         m_subscriptions.Add(handle->OnUIDrag, {this, &UIManager::OnDrag});
-        m_subscriptions.Add(handle->OnUIDragEnd, {this, &UIManager::OnDragEnd});
     }
+    m_subscriptions.Add(m_DragHandle->GetObject().Require<UIDragHandler>().OnUIDragEnd, {this, &UIManager::OnDragEnd});
+    // A swipe along the bar is no resize, unless it began on the handle.
+    m_subscriptions.Add(m_NavigationDragHandler->OnUIDragEnd, {this, [this](const UIDragEndEventArgs& drag) {
+                                                                   if (m_isResizing) OnDragEnd(drag);
+                                                               }});
     m_subscriptions.Add(Navigation::OnNavigation, {this, &UIManager::OnNavigation});
     m_subscriptions.Add(Core::SystemManager::OnDeviceChanged, {this, &UIManager::FitToScreen});
     m_subscriptions.Add(GameManager::OnEvolutionStart, {this, [this] { FadeInterface(false); }});
