@@ -13,7 +13,7 @@ namespace Engine {
 namespace {
 
 Skyline FirstPage() {
-    Skyline page(Atlas::PAGE_SIZE);
+    Skyline page(Atlas::PAGE_WIDTH, Atlas::PAGE_HEIGHT);
     page.Take(Atlas::WHITE_SIZE, Atlas::WHITE_SIZE);
     return page;
 }
@@ -21,11 +21,13 @@ Skyline FirstPage() {
 std::vector<Skyline> s_pages{FirstPage()};
 std::vector<Atlas::Patch> s_patches;
 
+Vec2 PageSize() { return {Atlas::PAGE_WIDTH, Atlas::PAGE_HEIGHT}; }
+
 } // namespace
 
 AtlasRegion Atlas::Add(const Bitmap& picture) {
-    const auto fits = [](int side) { return side > 0 && side + 2 <= PAGE_SIZE; };
-    if (!fits(picture.Width()) || !fits(picture.Height())) {
+    const auto fits = [](int side, int room) { return side > 0 && side + 2 <= room; };
+    if (!fits(picture.Width(), PAGE_WIDTH) || !fits(picture.Height(), PAGE_HEIGHT)) {
         throw ArgumentError(
             fmt::format("A picture of {}x{} does not fit the atlas", picture.Width(), picture.Height()));
     }
@@ -35,19 +37,17 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
     int page = 0;
     std::optional<Skyline::Place> place;
     for (;; ++page) {
-        if (page == static_cast<int>(s_pages.size())) s_pages.emplace_back(PAGE_SIZE);
+        if (page == static_cast<int>(s_pages.size())) s_pages.emplace_back(PAGE_WIDTH, PAGE_HEIGHT);
         if ((place = s_pages[page].Take(padded.Width(), padded.Height()))) break;
     }
     s_patches.push_back({page, place->X, place->Y, std::move(padded)});
 
-    const auto uv = [&](int right, int down) {
-        return Vec2{place->X + 1 + right, place->Y + 1 + down} / float{PAGE_SIZE};
-    };
+    const auto uv = [&](int right, int down) { return Vec2{place->X + 1 + right, place->Y + 1 + down} / PageSize(); };
     return {page, uv(0, picture.Height()), uv(picture.Width(), 0)};
 }
 
 AtlasRegion Atlas::White() {
-    const Vec2 middle = Vec2{WHITE_SIZE / 2.0f} / float{PAGE_SIZE};
+    const Vec2 middle = Vec2{WHITE_SIZE / 2.0f} / PageSize();
     return {0, middle, middle};
 }
 

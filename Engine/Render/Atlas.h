@@ -22,7 +22,9 @@ struct AtlasRegion {
 /// out in one draw call. It needs no graphics device: the device fetches what is new before it draws.
 class Atlas {
 public:
-    static constexpr int PAGE_SIZE = 2048;
+    /// Tall pages, since a device holds each page as tall as the fullest one is filled: one page is cheaper than two.
+    static constexpr int PAGE_WIDTH = 2048;
+    static constexpr int PAGE_HEIGHT = 4096;
     /// The white square in the corner of the first page, which every graphics device fills in itself.
     static constexpr int WHITE_SIZE = 3;
 

@@ -36,7 +36,7 @@ bool AtlasTexture::Update() {
 }
 
 Vec2 AtlasTexture::Scale() const {
-    return {1.0f, m_height > 0 ? static_cast<float>(Atlas::PAGE_SIZE) / static_cast<float>(m_height) : 1.0f};
+    return {1.0f, m_height > 0 ? static_cast<float>(Atlas::PAGE_HEIGHT) / static_cast<float>(m_height) : 1.0f};
 }
 
 void AtlasTexture::Grow(int pageCount, int height) {
@@ -44,7 +44,7 @@ void AtlasTexture::Grow(int pageCount, int height) {
     const GLuint old = m_texture;
     glGenTextures(1, &m_texture);
     glBindTexture(GL_TEXTURE_2D_ARRAY, m_texture);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, Atlas::PAGE_SIZE, height, pageCount);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, Atlas::PAGE_WIDTH, height, pageCount);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -54,7 +54,7 @@ void AtlasTexture::Grow(int pageCount, int height) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
     for (int page = 0; page < m_pageCount; ++page) {
         glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, old, 0, page);
-        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, 0, 0, Atlas::PAGE_SIZE, m_height);
+        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, 0, 0, Atlas::PAGE_WIDTH, m_height);
     }
     glDeleteFramebuffers(1, &reader);
     glDeleteTextures(1, &old);

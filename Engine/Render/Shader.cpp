@@ -28,13 +28,18 @@ void Attach(GLuint program, GLenum stage, const std::string& file) {
 } // namespace
 
 Shader::Shader(std::string_view vertexName, std::string_view fragmentName) : m_program(glCreateProgram()) {
-    Attach(m_program, GL_VERTEX_SHADER, fmt::format("Shaders/{}.vert", vertexName));
-    Attach(m_program, GL_FRAGMENT_SHADER, fmt::format("Shaders/{}.frag", fragmentName));
-    glLinkProgram(m_program);
+    try {
+        Attach(m_program, GL_VERTEX_SHADER, fmt::format("Shaders/{}.vert", vertexName));
+        Attach(m_program, GL_FRAGMENT_SHADER, fmt::format("Shaders/{}.frag", fragmentName));
+        glLinkProgram(m_program);
 
-    GLint isLinked = GL_FALSE;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) throw Exception(fmt::format("The shaders {} and {} do not link", vertexName, fragmentName));
+        GLint isLinked = GL_FALSE;
+        glGetProgramiv(m_program, GL_LINK_STATUS, &isLinked);
+        if (!isLinked) throw Exception(fmt::format("The shaders {} and {} do not link", vertexName, fragmentName));
+    } catch (...) {
+        glDeleteProgram(m_program);
+        throw;
+    }
 }
 
 Shader::~Shader() { glDeleteProgram(m_program); }

@@ -8,9 +8,9 @@ std::optional<Skyline::Place> Skyline::Take(int width, int height) {
     if (width <= 0 || height <= 0) return std::nullopt;
     std::optional<Place> best;
     std::size_t bestStep = 0;
-    for (std::size_t step = 0; step < m_steps.size() && m_steps[step].X + width <= m_size; ++step) {
+    for (std::size_t step = 0; step < m_steps.size() && m_steps[step].X + width <= m_width; ++step) {
         const int y = RestingHeight(step, width);
-        if (y + height > m_size || (best && y >= best->Y)) continue;
+        if (y + height > m_height || (best && y >= best->Y)) continue;
         best = Place{m_steps[step].X, y};
         bestStep = step;
     }

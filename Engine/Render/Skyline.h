@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// Packs pictures into a square page, as they come. It keeps the top edge of what the page holds as steps from left
+/// Packs pictures into a page, as they come. It keeps the top edge of what the page holds as steps from left
 /// to right, and puts each picture where it rests lowest, which fills the page tightly and from the bottom up.
 class Skyline {
 public:
@@ -13,7 +13,7 @@ public:
         int X, Y;
     };
 
-    explicit Skyline(int size) : m_size(size), m_steps{{0, 0, size}} {}
+    Skyline(int width, int height) : m_width(width), m_height(height), m_steps{{0, 0, width}} {}
 
     /// Claims room of that size, if the page has it.
     std::optional<Place> Take(int width, int height);
@@ -27,7 +27,7 @@ private:
     int RestingHeight(std::size_t first, int width) const;
     void Raise(std::size_t first, Step top);
 
-    int m_size;
+    int m_width, m_height;
     std::vector<Step> m_steps;
 };
 

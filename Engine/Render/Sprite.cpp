@@ -39,14 +39,13 @@ struct Sprite::Picture {
     PlainParts Plain;
     std::array<std::optional<AtlasRegion>, LEVEL_COUNT> Levels;
 
-    /// The smaller levels come along, since they cost little and a shrinking sprite will want them.
+    /// Only the level that is wanted goes into the atlas: most pictures are only ever drawn at one size.
     void Load(int wanted) {
         Bitmap bitmap(1, 1);
         Guard([&] { bitmap = Bitmap::LoadPng(Assets::Locate("Art/" + Name + ".png")); });
         Plain = {ColorWithin(bitmap, Border), ColorWithin(bitmap, {.Top = Border.Top, .Bottom = Border.Bottom})};
-        for (int level = 0; level < LEVEL_COUNT && !Levels[level]; ++level, bitmap = bitmap.Halved()) {
-            if (level >= wanted) Levels[level] = Atlas::Add(bitmap);
-        }
+        for (int level = 0; level < wanted; ++level) bitmap = bitmap.Halved();
+        Levels[wanted] = Atlas::Add(bitmap);
     }
 };
 

@@ -51,8 +51,9 @@ def mirrored(content):
 class Picture:
     """One SVG file, with the origin in its middle. Paints, filters and clips are declared on first use."""
 
-    def __init__(self, width, height=None, border=None):
+    def __init__(self, width, height=None, border=None, resolution=1):
         self.resize(width, height or width)
+        self.resolution = resolution  # pixels to a unit of the drawing
         self.border = border and " ".join(map(str, border))  # a nine-slice's left, top, right and bottom
         self.content = ""
         self._definitions = {}
@@ -93,14 +94,15 @@ class Picture:
         definitions = "".join(tag(name, content, id=identifier, **dict(attributes))
                               for (name, content, attributes), identifier in self._definitions.items())
         return tag("svg", (tag("defs", definitions) if definitions else "") + self.content,
-                   xmlns="http://www.w3.org/2000/svg", width=self.width, height=self.height,
+                   xmlns="http://www.w3.org/2000/svg", width=f"{self.width * self.resolution:g}",
+                   height=f"{self.height * self.resolution:g}",
                    viewBox=f"{self.corner.real:g} {self.corner.imag:g} {self.width} {self.height}",
                    data_border=self.border, stroke_linecap="round", stroke_linejoin="round")
 
 
-def painted(draw, width, height=None):
+def painted(draw, width, height=None, resolution=1):
     """A picture of what `draw(picture)` returns."""
-    picture = Picture(width, height)
+    picture = Picture(width, height, resolution=resolution)
     return picture.add(draw(picture))
 
 

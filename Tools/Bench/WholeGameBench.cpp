@@ -70,5 +70,31 @@ void SteerAllCreatures(benchmark::State& state) {
 }
 BENCHMARK(SteerAllCreatures)->Unit(benchmark::kMicrosecond);
 
+/// The same, under the two dialogs that cover the most: the shop, and the settings over it.
+void DrawLateGameUnderDialogs(benchmark::State& state) {
+    Play::Player& player = LateGame::Player();
+    // Benchmarks are called more than once, but the dialogs open only once.
+    [[maybe_unused]] static const bool s_isOpen = [&] {
+        Play::Commands commands(player, 1);
+        for (const char* line : {"expect no dialog", "tap ActionPanel.m_ActionShop", "wait 1",
+                                 "tap StatusPanel.m_SettingsButton", "wait 1", "expect dialog SettingsModal"}) {
+            commands.Run(line);
+        }
+        return true;
+    }();
+    int drawCalls = player.Draw();
+    for (auto _ : state) {
+        player.Frame();
+        drawCalls = std::max(drawCalls, player.Draw());
+        player.WaitUntilDrawn();
+    }
+    state.counters["drawCalls"] = drawCalls;
+}
+BENCHMARK(DrawLateGameUnderDialogs)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinWarmUpTime(0.5);
+
 } // namespace
 } // namespace Velmora::Games::Tidelorn::Game

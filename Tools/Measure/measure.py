@@ -18,7 +18,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 BUILD = ROOT / "build" / "release"
 GAME = BUILD / "bin" / "tidelorn"
-SCREENS = ("/Dock/Dex", "/Dock/Achievement", "/Dock/Overview", "/Dock/Creature", "StatusPanel.m_SettingsButton")
+SCREENS = ("/Dock/Dex", "/Dock/Achievement", "/Dock/Overview", "/Dock/Creature", "/Dock/Prestige", "/Dock/Creature",
+           "ActionPanel.m_ActionShop", "StatusPanel.m_SettingsButton")
 
 
 def play(folder, stage, *commands):

@@ -56,7 +56,8 @@ TEST(Atlas, GivesEachPictureItsOwnPlaceAndOpensNewPages) {
         return Rect::FromSize({patch.X, patch.Y}, {patch.Pixels.Width(), patch.Pixels.Height()});
     };
     for (const Atlas::Patch& patch : patches) {
-        EXPECT_LE(std::max(areaOf(patch).Max.x, areaOf(patch).Max.y), Atlas::PAGE_SIZE);
+        EXPECT_LE(areaOf(patch).Max.x, Atlas::PAGE_WIDTH);
+        EXPECT_LE(areaOf(patch).Max.y, Atlas::PAGE_HEIGHT);
         EXPECT_EQ(std::ranges::count_if(patches,
                                         [&](const Atlas::Patch& other) {
                                             return other.Page == patch.Page && areaOf(other).Overlaps(areaOf(patch));
@@ -64,12 +65,13 @@ TEST(Atlas, GivesEachPictureItsOwnPlaceAndOpensNewPages) {
                   1);
     }
     EXPECT_GT(patches.back().Page, 0);
-    EXPECT_THROW(Atlas::Add(Bitmap(Atlas::PAGE_SIZE, 1)), ArgumentError);
+    EXPECT_THROW(Atlas::Add(Bitmap(Atlas::PAGE_WIDTH - 1, 1)), ArgumentError);
+    EXPECT_THROW(Atlas::Add(Bitmap(1, Atlas::PAGE_HEIGHT - 1)), ArgumentError);
 }
 
 TEST(Skyline, FillsAPageTightlyFromTheBottomAndNeverTwice) {
     constexpr int SIZE = 1024;
-    Skyline page(SIZE);
+    Skyline page(SIZE, SIZE);
     RandomStream chance;
     std::vector<Rect> taken;
     float area = 0, top = 0;
@@ -98,9 +100,10 @@ TEST(Sprite, IsReadOnlyWhenDrawnAndNoFinerThanItIsShown) {
 
     for (const auto& [scale, texels] : {std::pair(0.001f, 16), {0.25f, 64}, {0.46f, 128}, {0.7f, 256}, {3.0f, 256}}) {
         const AtlasRegion& region = sprite.Region(scale);
-        EXPECT_EQ((region.TopRight.x - region.BottomLeft.x) * Atlas::PAGE_SIZE, texels) << scale;
+        EXPECT_EQ((region.TopRight.x - region.BottomLeft.x) * Atlas::PAGE_WIDTH, texels) << scale;
     }
-    EXPECT_EQ(Atlas::TakePatches().size(), 5);
+    // Each level that was drawn, and no other.
+    EXPECT_EQ(Atlas::TakePatches().size(), 4);
     EXPECT_THROW(Sprite("Effects/Nothing"), DataError);
 }
 
@@ -200,7 +203,7 @@ TEST_F(Drawing, PicturesOnDifferentPagesShareADrawCallAlsoWhenAPageIsAddedLater)
                                           }});
     m_application.Draw();
     // Too large for what is left of the first page, and taller than the texture has been so far.
-    regions.push_back(Atlas::Add(Bitmap(Atlas::PAGE_SIZE - 2, Atlas::PAGE_SIZE - 2, {0, 255, 0, 255})));
+    regions.push_back(Atlas::Add(Bitmap(Atlas::PAGE_WIDTH - 2, Atlas::PAGE_HEIGHT - 2, {0, 255, 0, 255})));
     ASSERT_GT(regions.back().Page, regions.front().Page);
 
     EXPECT_EQ(m_application.Draw(), 1);
