@@ -54,8 +54,8 @@ struct AudioState {
     const AudioEvent* Find(const std::string& name) {
         if (Events.empty()) Events = Assets::Load<decltype(Events)>("Sounds.json");
         const auto found = Events.find(name);
-        if (found != Events.end()) return &found->second;
-        Log::Warning("[Audio] There is no event \"{}\".", name);
+        if (found != Events.end() && !found->second.Clips.empty()) return &found->second;
+        Log::Warning("[Audio] There is no event \"{}\", or it has no clips.", name);
         return nullptr;
     }
 

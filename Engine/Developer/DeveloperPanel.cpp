@@ -1,8 +1,10 @@
 #include "Engine/Developer/DeveloperPanel.h"
 
 #include <imgui/imgui.h>
+#include <imgui/imgui_internal.h>
 
 #include "Engine/Async/Waits.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Developer/PanelSurface.h"
@@ -109,7 +111,15 @@ Task<> DeveloperPanel::Run() {
         co_await NextFrame();
         if (Input::WasKeyPressed(Key::F1)) m_isShown = !m_isShown;
         m_surface->BeginFrame();
-        if (m_isShown) ShowWindow();
+        // A page that throws is reported in the panel, which carries on.
+        try {
+            if (m_isShown) ShowWindow();
+        } catch (...) {
+            m_problem = "A page failed to show.";
+            Log::Exception(std::current_exception());
+            // Closes what the page left open.
+            ImGui::ErrorCheckEndFrameRecover(nullptr);
+        }
         m_surface->EndFrame();
 
         for (const auto& edit : std::exchange(m_edits, {})) {

@@ -57,6 +57,19 @@ void Application::Open() {
 
 void Application::Run() {
     Open();
+    try {
+        RunFrames();
+    } catch (...) {
+        // A failure to draw still pauses and quits the game, which saves it, before it is reported.
+        Runtime::SetPaused(true);
+        Runtime::Quit();
+        throw;
+    }
+    Runtime::SetPaused(true);
+    Runtime::Quit();
+}
+
+void Application::RunFrames() {
     auto lastFrame = SteadyClock::now();
     auto nextFrame = lastFrame;
     std::optional<SteadyClock::time_point> trimAt;
@@ -84,8 +97,6 @@ void Application::Run() {
         nextFrame = std::max(nextFrame + period, SteadyClock::now());
         std::this_thread::sleep_until(nextFrame);
     }
-    Runtime::SetPaused(true);
-    Runtime::Quit();
 }
 
 void Application::WaitOutPause() {

@@ -48,6 +48,7 @@ public:
 
 private:
     void Open();
+    void RunFrames();
     void WaitOutPause();
 
     static inline Application* s_current = nullptr;

@@ -21,6 +21,7 @@ struct World {
     std::vector<Trigger*> Triggers;
     std::vector<Contact> Contacts;
     std::vector<Contact> PreviousContacts;
+    bool IsStepping = false;
 };
 
 using Handle = void (ITriggerHandler::*)(Trigger&);
@@ -61,10 +62,22 @@ bool IsAmong(const Contact& contact, const std::vector<Contact>& contacts) {
 
 void Physics::Add(Trigger& trigger) { Immortal<World>().Triggers.push_back(&trigger); }
 
-void Physics::Remove(Trigger& trigger) { std::erase(Immortal<World>().Triggers, &trigger); }
+void Physics::Remove(Trigger& trigger) {
+    World& world = Immortal<World>();
+    std::erase(world.Triggers, &trigger);
+    if (world.IsStepping) return;
+    // Between steps, the contacts are those that were told of. They end now, while both sides can still be told:
+    // a trigger that is on its way out would be gone by the next step, and its partner would never hear of it.
+    for (Contact& contact : world.Contacts) {
+        const bool isEnded = contact.Probe.Get() == &trigger || contact.Other.Get() == &trigger;
+        if (isEnded && contact.Probe && contact.Other)
+            TellBoth(std::exchange(contact, {}), &ITriggerHandler::OnTriggerExit);
+    }
+}
 
 void Physics::Step() {
-    auto& [triggers, contacts, previous] = Immortal<World>();
+    auto& [triggers, contacts, previous, isStepping] = Immortal<World>();
+    isStepping = true;
     previous.swap(contacts);
     contacts.clear();
     FindContacts(triggers, contacts);
@@ -83,6 +96,7 @@ void Physics::Step() {
             contact = {};
         }
     }
+    isStepping = false;
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "Engine/UI/InputField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Text/Utf8.h"
@@ -137,7 +138,8 @@ std::size_t InputField::OffsetAfterMove(Vec2 move) const {
 }
 
 void InputField::MoveCaret(std::size_t offset) {
-    m_caret = offset;
+    // The shown text may have been set around the field; the caret keeps to the field's own.
+    m_caret = std::min(offset, m_text.size());
     m_caretMovedAt = Clock::RealTime();
 }
 

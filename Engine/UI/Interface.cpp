@@ -1,5 +1,6 @@
 #include "Engine/UI/Interface.h"
 
+#include "Engine/Core/Guard.h"
 #include "Engine/Host/Screen.h"
 #include "Engine/Render/Batcher.h"
 #include "Engine/UI/Canvas.h"
@@ -80,7 +81,7 @@ void Interface::Draw(Batcher& batcher) {
             if (tint.a <= 0.0f || !inherited.Clip.Overlaps(toPixels.Bounds(graphic.Extent()))) return;
             batcher.SetTransform(toPixels);
             batcher.PushClip(inherited.Clip);
-            graphic.Draw(batcher, tint);
+            Guard([&] { graphic.Draw(batcher, tint); });
             batcher.PopClip();
         });
     });

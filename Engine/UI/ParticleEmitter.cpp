@@ -1,5 +1,7 @@
 #include "Engine/UI/ParticleEmitter.h"
 
+#include <algorithm>
+
 #include "Engine/Render/Batcher.h"
 #include "Engine/Time/Clock.h"
 
@@ -82,7 +84,9 @@ void ParticleEmitter::OnFrame() {
     m_owed += m_PerSecond * seconds;
     const float due = std::floor(m_owed);
     m_owed -= due;
-    Emit(static_cast<int>(due));
+    // A frame's worth, and never more than a screen can show.
+    constexpr float MOST_AT_ONCE = 1000.0f;
+    Emit(static_cast<int>(std::clamp(due, 0.0f, MOST_AT_ONCE)));
 }
 
 void ParticleEmitter::Emit(int count) {

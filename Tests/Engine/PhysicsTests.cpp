@@ -52,6 +52,20 @@ TEST_F(Contacts, WhatSwitchesItselfOffIsMetOnlyOnceAndTheDestroyedAreForgotten) 
     RunFrames(5);
 }
 
+TEST_F(Contacts, APartnerHearsTheEndOfATriggerThatIsDestroyed) {
+    Object& mouth = Mouth();
+    const auto& heardByMouth = mouth.Add<Witness>().Seen;
+    const auto& heardByPrey = Prey().Add<Witness>().Seen;
+    Object& eaten = Prey();
+    RunFrames(2);
+    eaten.Destroy();
+    RunFrames(2);
+    EXPECT_THAT(heardByMouth, ElementsAre("+Prey", "+Prey", "-Prey"));
+    mouth.Destroy();
+    RunFrames(2);
+    EXPECT_THAT(heardByPrey, ElementsAre("+Mouth", "-Mouth"));
+}
+
 TEST(Capsule, OverlapsOneThatItCrosses) {
     const Trigger::Capsule level{{-5, 0}, {5, 0}, 0.1f};
     EXPECT_TRUE(level.Overlaps({{0, -5}, {0, 5}, 0.1f}));

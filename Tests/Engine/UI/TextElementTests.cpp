@@ -92,6 +92,13 @@ TEST_F(InputFields, AListenerMayCorrectWhatIsTyped) {
     EXPECT_EQ(Field.Text(), "ASSCD");
 }
 
+TEST_F(InputFields, KeepTheCaretInTheirOwnTextWhateverIsShown) {
+    Canvas.GetInChildren<TextElement>()->SetText("shown, but not the field's");
+    Tap(Screen::Size() / 2.0f + Vec2{90, 0});
+    Send({KeyInput{Key::Backspace}, KeyInput{Key::Left}, TextInput{"a"}});
+    EXPECT_EQ(Field.Text(), "a");
+}
+
 TEST_F(InputFields, TakeNothingWithoutTheFocus) {
     const std::function<void()> leave[] = {[] { Tap({1, 1}); }, [] { Send({KeyInput{Key::Enter}}); },
                                            [&] { Canvas.Require<CanvasGroup>().SetInteractable(false); }};
