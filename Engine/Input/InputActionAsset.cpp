@@ -40,7 +40,9 @@ InputActionAsset::InputActionAsset(std::string_view json) {
         }
     }
     for (const auto& scheme : asset.at("controlSchemes")) {
-        m_schemes.push_back({scheme.at("name"), scheme.at("bindingGroup"), scheme.at("devices")});
+        std::vector<std::string> devices;
+        for (const auto& device : scheme.at("devices")) devices.push_back(device.at("devicePath"));
+        m_schemes.push_back({scheme.at("name"), scheme.at("bindingGroup"), std::move(devices)});
     }
     Input::OnTouch.Subscribe({this, &InputActionAsset::Follow});
 }

@@ -13,22 +13,32 @@ constexpr std::string_view ASSET = R"json({
   "maps": [{
     "name": "Default",
     "actions": [
-      {"id": "action-tap", "name": "Tap"},
-      {"id": "action-position", "name": "Position"},
-      {"id": "action-drag", "name": "Drag"},
-      {"id": "action-press", "name": "Press"}
+      {"id": "action-tap", "name": "Tap", "type": "Value", "expectedControlType": "Vector2", "processors": "",
+       "interactions": "", "initialStateCheck": true},
+      {"id": "action-position", "name": "Position", "type": "Value", "expectedControlType": "Vector2", "processors": "",
+       "interactions": "", "initialStateCheck": true},
+      {"id": "action-drag", "name": "Drag", "type": "Value", "expectedControlType": "Vector2", "processors": "",
+       "interactions": "", "initialStateCheck": true},
+      {"id": "action-press", "name": "Press", "type": "Value", "expectedControlType": "Vector2", "processors": "",
+       "interactions": "", "initialStateCheck": true}
     ],
     "bindings": [
-      {"id": "1", "path": "<Touchscreen>/primaryTouch", "interactions": "", "groups": "Touch", "action": "Tap"},
-      {"id": "2", "path": "<Touchscreen>/position", "interactions": "", "groups": "Touch", "action": "Position"},
-      {"id": "3", "path": "<Touchscreen>/delta", "interactions": "", "groups": "Touch", "action": "Drag"},
-      {"id": "4", "path": "<Touchscreen>/Press", "interactions": "Press(behavior=2)", "groups": "Touch",
-       "action": "Press"},
-      {"id": "5", "path": "<Touchscreen>/Press", "interactions": "Press(behavior=2)", "groups": "Touch",
-       "action": "Tap"}
+      {"id": "1", "name": "", "path": "<Touchscreen>/primaryTouch", "interactions": "", "processors": "",
+       "groups": "Touch", "action": "Tap", "isComposite": false},
+      {"id": "2", "name": "", "path": "<Touchscreen>/position", "interactions": "", "processors": "",
+       "groups": "Touch", "action": "Position", "isComposite": false},
+      {"id": "3", "name": "", "path": "<Touchscreen>/delta", "interactions": "", "processors": "",
+       "groups": "Touch", "action": "Drag", "isComposite": false},
+      {"id": "4", "name": "", "path": "<Touchscreen>/Press", "interactions": "Press(behavior=2)", "processors": "",
+       "groups": "Touch", "action": "Press", "isComposite": false},
+      {"id": "5", "name": "", "path": "<Touchscreen>/Press", "interactions": "Press(behavior=2)", "processors": "",
+       "groups": "Touch", "action": "Tap", "isComposite": false}
     ]
   }],
-  "controlSchemes": [{"name": "Touch", "bindingGroup": "Touch", "devices": ["<Touchscreen>", "<Mouse>"]}]
+  "controlSchemes": [{"name": "Touch", "bindingGroup": "Touch", "devices": [
+    {"devicePath": "<Touchscreen>", "isOptional": false, "isOR": false},
+    {"devicePath": "<Mouse>", "isOptional": false, "isOR": false}
+  ]}]
 })json";
 
 } // namespace

@@ -12,7 +12,7 @@ using Engine::Tweens;
 ENGINE_BEHAVIOUR(ClaimEnergy);
 
 void ClaimEnergy::OnCreate() {
-    Tweens::ShakePosition(Icon(), {Engine::Vec2{15.0f}, 6}, 1.0f).Loop(Looping::Restart);
+    Tweens::ShakePosition(Icon(), {Engine::Vec2{15.0f}, 6}, 1.0f).Eased(Ease::Linear).Loop(Looping::Restart);
     StartLoop(SoundName::SFX_ClaimEnergyIdle);
 }
 
