@@ -12,6 +12,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/GraphicsDevice.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Runtime.h"
 #include "Engine/UI/Interface.h"
 
@@ -26,12 +27,17 @@ constexpr Duration LONGEST_FRAME{1.0 / 3.0};
 /// While paused the game looks for the answers to its last saves, and once they are in, sleeps until it is wanted.
 constexpr int BUSY_POLL_MILLISECONDS = 100;
 constexpr int IDLE_POLL_MILLISECONDS = 5000;
+constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
 /// How long after the last new picture the freed memory goes back to the system.
 constexpr std::chrono::seconds TRIM_DELAY{1};
 
 } // namespace
 
 Application::Application(WindowOptions options) : m_options(std::move(options)) {
+    // Pictures are decoded in large blocks on pool threads. Blocks of their own go straight back to the system when
+    // freed; by default the allocator soon keeps such blocks in each thread's pool, where they stay.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    mallopt(M_TRIM_THRESHOLD, LARGE_BLOCK_BYTES);
     if (m_options.IsOffscreen) {
         const bool isTablet = m_options.Device == DeviceKind::Tablet;
         m_options.Size = m_options.Size.value_or(isTablet ? glm::ivec2{1280, 800} : glm::ivec2{540, 1170});
@@ -118,6 +124,18 @@ int Application::Draw() {
     return m_device->Render(m_batcher);
 }
 
+int Application::DrawComplete() {
+    // Pictures shown for the first time are read on the pool, and may ask for others once they are there.
+    constexpr int MOST_ROUNDS = 8;
+    constexpr std::chrono::minutes PATIENCE(1);
+    int drawCalls = Draw();
+    for (int round = 0; round < MOST_ROUNDS && Sprite::IsAnyLoading(); ++round) {
+        Runtime::Settle(PATIENCE);
+        drawCalls = Draw();
+    }
+    return drawCalls;
+}
+
 void Application::WaitUntilDrawn() const {
     if (m_device) m_device->WaitUntilDrawn();
 }
@@ -134,7 +152,7 @@ void Application::Compose(Batcher& batcher) {
 
 Bitmap Application::CaptureScreen() {
     if (!s_current) throw InvalidOperationError("There is no screen to capture.");
-    s_current->Draw();
+    s_current->DrawComplete();
     return s_current->ReadPixels();
 }
 

@@ -28,6 +28,8 @@ public:
     void Run();
     /// Draws the scene as it stands, and returns the number of draw calls.
     int Draw();
+    /// The same, once every picture that it shows has arrived: for pictures of the screen.
+    int DrawComplete();
     void WaitUntilDrawn() const;
     /// The picture last drawn.
     Bitmap ReadPixels() const;

@@ -14,7 +14,7 @@ namespace {
 
 Skyline FirstPage() {
     Skyline page(Atlas::PAGE_WIDTH, Atlas::PAGE_HEIGHT);
-    page.Take(Atlas::WHITE_SIZE, Atlas::WHITE_SIZE);
+    page.Take(2 * Atlas::WHITE_SIZE, Atlas::WHITE_SIZE);
     return page;
 }
 
@@ -48,6 +48,11 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
 
 AtlasRegion Atlas::White() {
     const Vec2 middle = Vec2{WHITE_SIZE / 2.0f} / PageSize();
+    return {0, middle, middle};
+}
+
+AtlasRegion Atlas::Clear() {
+    const Vec2 middle = Vec2{WHITE_SIZE * 1.5f, WHITE_SIZE / 2.0f} / PageSize();
     return {0, middle, middle};
 }
 

@@ -25,7 +25,7 @@ public:
     /// Tall pages, since a device holds each page as tall as the fullest one is filled: one page is cheaper than two.
     static constexpr int PAGE_WIDTH = 2048;
     static constexpr int PAGE_HEIGHT = 4096;
-    /// The white square in the corner of the first page, which every graphics device fills in itself.
+    /// The white and the clear square in the corner of the first page, which every graphics device fills in itself.
     static constexpr int WHITE_SIZE = 3;
 
     struct Patch {
@@ -37,6 +37,8 @@ public:
     static AtlasRegion Add(const Bitmap& picture);
     /// Plain white, for shapes without a picture. Unlike a picture, it is there for any graphics device.
     static AtlasRegion White();
+    /// Nothing at all, for pictures that are not there yet.
+    static AtlasRegion Clear();
     /// Hands over what has been added since the last call, oldest first. The device then holds the only copy.
     static std::vector<Patch> TakePatches();
 };

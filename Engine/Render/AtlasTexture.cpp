@@ -59,9 +59,12 @@ void AtlasTexture::Grow(int pageCount, int height) {
     glDeleteFramebuffers(1, &reader);
     glDeleteTextures(1, &old);
     if (m_pageCount == 0) {
-        const Bitmap white(Atlas::WHITE_SIZE, Atlas::WHITE_SIZE, {255, 255, 255, 255});
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, white.Width(), white.Height(), 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        white.Data());
+        Bitmap corner(2 * Atlas::WHITE_SIZE, Atlas::WHITE_SIZE);
+        for (int y = 0; y < corner.Height(); ++y) {
+            for (int x = 0; x < Atlas::WHITE_SIZE; ++x) corner.At(x, y) = {255, 255, 255, 255};
+        }
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, corner.Width(), corner.Height(), 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        corner.Data());
     }
     m_pageCount = pageCount;
     m_height = height;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Engine/Assets/Assets.h"
+#include "Engine/Async/ThreadPool.h"
 #include "Engine/Core/Guard.h"
 #include "Engine/Render/Atlas.h"
 
@@ -30,6 +31,9 @@ std::optional<Pixel> ColorWithin(const Bitmap& bitmap, const SpriteBorder& borde
     return color;
 }
 
+/// Pictures whose pixels are on their way.
+int s_loadingCount = 0;
+
 } // namespace
 
 struct Sprite::Picture {
@@ -38,14 +42,45 @@ struct Sprite::Picture {
     SpriteBorder Border;
     PlainParts Plain;
     std::array<std::optional<AtlasRegion>, LEVEL_COUNT> Levels;
+    std::array<bool, LEVEL_COUNT> IsLoading{};
 
-    /// Only the level that is wanted goes into the atlas: most pictures are only ever drawn at one size.
+    /// Until the level arrives, the nearest one that is there stands in for it, or nothing.
+    const AtlasRegion& Region(int wanted) {
+        if (Levels[wanted]) return *Levels[wanted];
+        if (!IsLoading[wanted]) Load(wanted);
+        for (int distance = 1; distance < LEVEL_COUNT; ++distance) {
+            for (const int level : {wanted - distance, wanted + distance}) {
+                if (level >= 0 && level < LEVEL_COUNT && Levels[level]) return *Levels[level];
+            }
+        }
+        static const AtlasRegion s_nothing = Atlas::Clear();
+        return s_nothing;
+    }
+
+    /// Decoding takes longer than a frame has, so it is done on the side. Only the level that is wanted goes into the
+    /// atlas: most pictures are only ever drawn at one size.
     void Load(int wanted) {
-        Bitmap bitmap(1, 1);
-        Guard([&] { bitmap = Bitmap::LoadPng(Assets::Locate("Art/" + Name + ".png")); });
-        Plain = {ColorWithin(bitmap, Border), ColorWithin(bitmap, {.Top = Border.Top, .Bottom = Border.Bottom})};
-        for (int level = 0; level < wanted; ++level) bitmap = bitmap.Halved();
-        Levels[wanted] = Atlas::Add(bitmap);
+        struct Decoded {
+            Bitmap Pixels{1, 1};
+            PlainParts Plain;
+        };
+        const auto decoded = std::make_shared<Decoded>();
+        IsLoading[wanted] = true;
+        ++s_loadingCount;
+        ThreadPool::Run(
+            [decoded, file = Assets::Locate("Art/" + Name + ".png"), border = Border, wanted] {
+                Bitmap& bitmap = decoded->Pixels;
+                Guard([&] { bitmap = Bitmap::LoadPng(file); });
+                decoded->Plain = {ColorWithin(bitmap, border),
+                                  ColorWithin(bitmap, {.Top = border.Top, .Bottom = border.Bottom})};
+                for (int level = 0; level < wanted; ++level) bitmap = bitmap.Halved();
+            },
+            [this, decoded, wanted] {
+                Plain = decoded->Plain;
+                Levels[wanted] = Atlas::Add(decoded->Pixels);
+                IsLoading[wanted] = false;
+                --s_loadingCount;
+            });
     }
 };
 
@@ -84,8 +119,9 @@ const AtlasRegion& Sprite::Region(float scale) const {
     if (!m_picture) throw InvalidOperationError("The sprite is empty.");
     int level = 0;
     while (level + 1 < LEVEL_COUNT && (scale *= 2.0f) <= MOST_STRETCH) ++level;
-    if (!m_picture->Levels[level]) m_picture->Load(level);
-    return *m_picture->Levels[level];
+    return m_picture->Region(level);
 }
+
+bool Sprite::IsAnyLoading() { return s_loadingCount > 0; }
 
 } // namespace Engine

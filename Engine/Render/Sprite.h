@@ -39,10 +39,13 @@ public:
     /// In canvas units.
     Vec2 Size() const;
     SpriteBorder Border() const;
-    /// The picture at the resolution that suits `scale` pixels on screen to each canvas unit of it.
+    /// The picture at the resolution that suits `scale` pixels on screen to each canvas unit of it. The first time,
+    /// its pixels are read on a pool thread, and until they arrive a coarser or finer level stands in, or nothing.
     const AtlasRegion& Region(float scale) const;
-    /// Known once a region has been asked for.
+    /// Known once the pixels have arrived.
     PlainParts Plain() const;
+    /// Whether pixels that were asked for have yet to arrive.
+    static bool IsAnyLoading();
 
     explicit operator bool() const { return m_picture != nullptr; }
     bool operator==(const Sprite&) const = default;

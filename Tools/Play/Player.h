@@ -29,7 +29,7 @@ public:
     void Press(Engine::Key key);
     void Away(double seconds);
     /// Both give the number of draw calls.
-    int Draw() { return m_application.Draw(); }
+    int Draw() { return m_application.DrawComplete(); }
     int Shot(const std::filesystem::path& file);
     void WaitUntilDrawn() const { m_application.WaitUntilDrawn(); }
 

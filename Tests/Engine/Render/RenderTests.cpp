@@ -93,14 +93,29 @@ TEST(Skyline, FillsAPageTightlyFromTheBottomAndNeverTwice) {
     EXPECT_FALSE(page.Take(SIZE + 1, 1));
 }
 
-TEST(Sprite, IsReadOnlyWhenDrawnAndNoFinerThanItIsShown) {
+using Sprites = EngineTest;
+
+TEST_F(Sprites, AreReadOnlyWhenDrawnNoFinerThanTheyAreShownAndMeanwhileStandInForEachOther) {
+    RunFrames();
+    Atlas::TakePatches();
     const Sprite sprite("Effects/Glow");
     EXPECT_EQ(sprite.Size(), Vec2(256));
     EXPECT_TRUE(Atlas::TakePatches().empty());
-
-    for (const auto& [scale, texels] : {std::pair(0.001f, 16), {0.25f, 64}, {0.46f, 128}, {0.7f, 256}, {3.0f, 256}}) {
+    const auto texelsAcross = [&](float scale) {
         const AtlasRegion& region = sprite.Region(scale);
-        EXPECT_EQ((region.TopRight.x - region.BottomLeft.x) * Atlas::PAGE_WIDTH, texels) << scale;
+        return std::lround((region.TopRight.x - region.BottomLeft.x) * Atlas::PAGE_WIDTH);
+    };
+
+    EXPECT_EQ(texelsAcross(0.46f), 0) << "nothing, until the pixels are there";
+    EXPECT_TRUE(Sprite::IsAnyLoading());
+    RunFrames();
+    EXPECT_FALSE(Sprite::IsAnyLoading());
+    for (const auto& [scale, texels] : {std::pair(0.001f, 128), {0.25f, 128}, {0.46f, 128}, {0.7f, 128}}) {
+        EXPECT_EQ(texelsAcross(scale), texels) << "the nearest level stands in at " << scale;
+    }
+    RunFrames();
+    for (const auto& [scale, texels] : {std::pair(0.001f, 16), {0.25f, 64}, {0.46f, 128}, {0.7f, 256}, {3.0f, 256}}) {
+        EXPECT_EQ(texelsAcross(scale), texels) << scale;
     }
     // Each level that was drawn, and no other.
     EXPECT_EQ(Atlas::TakePatches().size(), 4);
@@ -143,7 +158,7 @@ TEST_F(Drawing, SortsAndTintsTheWorldAsTheCameraSeesIt) {
     Material::Get("Waves").SetTint(RED);
     EXPECT_EQ(Camera::Main()->ToWorld({100, 300}), Vec2(10, 1));
 
-    EXPECT_EQ(m_application.Draw(), 1);
+    EXPECT_EQ(m_application.DrawComplete(), 1);
     const Bitmap picture = m_application.ReadPixels();
     EXPECT_THAT(ColorAt(picture, 100, 300), Near(255, 0, 0));
     EXPECT_THAT(ColorAt(picture, 100, 100), Near(0, 255, 255));
