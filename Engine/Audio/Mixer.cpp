@@ -48,8 +48,22 @@ void Mixer::SetBusVolume(const std::string& bus, float volume) {
 
 void Mixer::Render(std::span<float> output) {
     std::ranges::fill(output, 0.0f);
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_mixing.assign(m_voices.begin(), m_voices.end());
+    }
+    // The clips are read from disk, which must not hold up the game's orders meanwhile.
+    for (Voice& voice : m_mixing) voice.AddTo(output, m_samples);
+
     const std::scoped_lock lock(m_mutex);
-    for (Voice& voice : m_voices) voice.AddTo(output, m_samples);
+    for (const Voice& mixed : m_mixing) {
+        // Orders given meanwhile keep their targets; the volumes go on from where the mixing left them.
+        const auto voice = std::ranges::find(m_voices, mixed.Id, &Voice::Id);
+        if (voice == m_voices.end()) continue;
+        voice->Position = mixed.Position;
+        voice->Fade.Value = mixed.Fade.Value;
+        voice->BusVolume.Value = mixed.BusVolume.Value;
+    }
     std::erase_if(m_voices, [](const Voice& voice) { return voice.HasEnded(); });
     Limit(output);
 }

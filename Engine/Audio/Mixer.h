@@ -65,6 +65,8 @@ private:
 
     std::mutex m_mutex;
     std::vector<Voice> m_voices;
+    /// The sound device's copy of the voices, which it mixes without holding the lock.
+    std::vector<Voice> m_mixing;
     std::map<std::string, float> m_busVolumes;
     /// The stretch of a clip that is being mixed.
     std::vector<std::int16_t> m_samples;
