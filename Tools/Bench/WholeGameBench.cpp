@@ -45,8 +45,8 @@ void StepLateGame(benchmark::State& state) {
 }
 BENCHMARK(StepLateGame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-/// A frame stepped, and drawn to the last pixel.
-void DrawLateGame(benchmark::State& state) {
+/// Frames stepped, and drawn to the last pixel.
+void DrawFrames(benchmark::State& state) {
     Play::Player& player = LateGame::Player();
     int drawCalls = player.Draw();
     for (auto _ : state) {
@@ -56,6 +56,8 @@ void DrawLateGame(benchmark::State& state) {
     }
     state.counters["drawCalls"] = drawCalls;
 }
+
+void DrawLateGame(benchmark::State& state) { DrawFrames(state); }
 BENCHMARK(DrawLateGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinWarmUpTime(0.5);
 
 /// One step of every swimmer, the player's hunt included.
@@ -70,25 +72,18 @@ void SteerAllCreatures(benchmark::State& state) {
 }
 BENCHMARK(SteerAllCreatures)->Unit(benchmark::kMicrosecond);
 
-/// The same, under the two dialogs that cover the most: the shop, and the settings over it.
+/// Frames drawn under the two dialogs that cover the most: the shop, and the settings over it.
 void DrawLateGameUnderDialogs(benchmark::State& state) {
-    Play::Player& player = LateGame::Player();
     // Benchmarks are called more than once, but the dialogs open only once.
-    [[maybe_unused]] static const bool s_isOpen = [&] {
-        Play::Commands commands(player, 1);
+    [[maybe_unused]] static const bool s_isOpen = [] {
+        Play::Commands commands(LateGame::Player(), 1);
         for (const char* line : {"expect no dialog", "tap ActionPanel.m_ActionShop", "wait 1",
                                  "tap StatusPanel.m_SettingsButton", "wait 1", "expect dialog SettingsModal"}) {
             commands.Run(line);
         }
         return true;
     }();
-    int drawCalls = player.Draw();
-    for (auto _ : state) {
-        player.Frame();
-        drawCalls = std::max(drawCalls, player.Draw());
-        player.WaitUntilDrawn();
-    }
-    state.counters["drawCalls"] = drawCalls;
+    DrawFrames(state);
 }
 BENCHMARK(DrawLateGameUnderDialogs)
     ->Unit(benchmark::kMillisecond)
