@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Atlas.h"
 
 namespace Engine {
@@ -40,6 +41,11 @@ Vec2 AtlasTexture::Scale() const {
 }
 
 void AtlasTexture::Grow(int pageCount, int height) {
+    // Every device that runs OpenGL ES 3 in practice takes pages this tall, though the standard promises only half.
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (height > largest) Log::Error("The graphics device takes no texture taller than {} pixels.", largest);
+
     // A texture's size is fixed, so the pages move into a new one.
     const GLuint old = m_texture;
     glGenTextures(1, &m_texture);
