@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include "Engine/Core/Exception.h"
 
@@ -21,12 +22,18 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
-    const Surface loaded(IMG_Load(file.c_str()));
-    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!surface) throw Exception(fmt::format("Cannot read {}: {}", file.string(), SDL_GetError()));
+    // The image library's own reader keeps state of its own, which two threads would share; this one does not.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const auto fail = [&] { return Exception(fmt::format("Cannot read {}: {}", file.string(), image.message)); };
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) throw fail();
 
-    Bitmap bitmap(surface->w, surface->h);
-    std::copy_n(static_cast<const Pixel*>(surface->pixels), bitmap.m_pixels.size(), bitmap.Data());
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (png_image_finish_read(&image, nullptr, bitmap.Data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        throw fail();
+    }
     for (Pixel& p : bitmap.m_pixels) p = {Scaled(p.r, p.a), Scaled(p.g, p.a), Scaled(p.b, p.a), p.a};
     return bitmap;
 }

@@ -21,7 +21,7 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Throws if the file is missing or is no PNG. On one thread at a time: the image library keeps state of its own.
+    /// Throws if the file is missing or is no PNG. Safe on any thread.
     static Bitmap LoadPng(const std::filesystem::path& file);
     /// White, as opaque as each byte says: the form in which glyphs come. `pitch` is the bytes from row to row.
     static Bitmap FromCoverage(const std::uint8_t* coverage, int width, int height, int pitch);

@@ -6,10 +6,8 @@
 #include <sstream>
 
 #include "Engine/Assets/Assets.h"
-#include "Engine/Async/MainThread.h"
-#include "Engine/Async/SerialWorker.h"
+#include "Engine/Async/ThreadPool.h"
 #include "Engine/Core/Guard.h"
-#include "Engine/Core/Immortal.h"
 #include "Engine/Render/Atlas.h"
 
 namespace Engine {
@@ -59,25 +57,31 @@ struct Sprite::Picture {
         return s_nothing;
     }
 
-    /// Decoding takes longer than a frame has, so it is done on a thread of its own: one, since the image library
-    /// keeps state of its own. Only the level that is wanted goes into the atlas: most pictures are only ever drawn
-    /// at one size.
+    /// Decoding takes longer than a frame has, so it is done on the pool. Only the level that is wanted goes into the
+    /// atlas: most pictures are only ever drawn at one size.
     void Load(int wanted) {
+        struct Decoded {
+            Bitmap Pixels{1, 1};
+            PlainParts Plain;
+        };
+        const auto decoded = std::make_shared<Decoded>();
         IsLoading[wanted] = true;
         ++s_loadingCount;
-        Immortal<SerialWorker>().Post([this, file = Assets::Locate("Art/" + Name + ".png"), border = Border, wanted] {
-            Bitmap bitmap(1, 1);
-            Guard([&] { bitmap = Bitmap::LoadPng(file); });
-            const PlainParts plain{ColorWithin(bitmap, border),
-                                   ColorWithin(bitmap, {.Top = border.Top, .Bottom = border.Bottom})};
-            for (int level = 0; level < wanted; ++level) bitmap = bitmap.Halved();
-            MainThread::Post([this, bitmap = std::move(bitmap), plain, wanted] {
-                Plain = plain;
-                Levels[wanted] = Atlas::Add(bitmap);
+        ThreadPool::Run(
+            [decoded, file = Assets::Locate("Art/" + Name + ".png"), border = Border, wanted] {
+                Bitmap& bitmap = decoded->Pixels;
+                Guard([&] { bitmap = Bitmap::LoadPng(file); });
+                decoded->Plain = {ColorWithin(bitmap, border),
+                                  ColorWithin(bitmap, {.Top = border.Top, .Bottom = border.Bottom})};
+                for (int level = 0; level < wanted; ++level) bitmap = bitmap.Halved();
+            },
+            // Answers come in the order asked, so the atlas is laid out alike in every run that waits for them.
+            [this, decoded, wanted] {
+                Plain = decoded->Plain;
+                Levels[wanted] = Atlas::Add(decoded->Pixels);
                 IsLoading[wanted] = false;
                 --s_loadingCount;
             });
-        });
     }
 };
 
