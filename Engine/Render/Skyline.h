@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-/// Packs pictures into a page, as they come. It keeps the top edge of what the page holds as steps from left
-/// to right, and puts each picture where it rests lowest, which fills the page tightly and from the bottom up.
+/// Packs pictures into a page, as they come. It keeps the top edge of what the page holds as steps from left to right,
+/// and puts each picture where it rests lowest, which fills the page tightly and from the bottom up.
 class Skyline {
 public:
     struct Place {
