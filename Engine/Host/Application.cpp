@@ -120,17 +120,17 @@ void Application::WaitOutPause() {
 
 int Application::Draw() {
     Open();
+    Sprite::TakeArrivals();
     Compose(m_batcher);
     return m_device->Render(m_batcher);
 }
 
 int Application::DrawComplete() {
-    // Pictures shown for the first time are read on the pool, and may ask for others once they are there.
+    // Pictures shown for the first time are read on the pool, and a picture that arrives may uncover others.
     constexpr int MOST_ROUNDS = 8;
-    constexpr std::chrono::minutes PATIENCE(1);
     int drawCalls = Draw();
     for (int round = 0; round < MOST_ROUNDS && Sprite::IsAnyLoading(); ++round) {
-        Runtime::Settle(PATIENCE);
+        Sprite::AwaitArrivals();
         drawCalls = Draw();
     }
     return drawCalls;

@@ -1,13 +1,17 @@
 #include "Engine/Render/Sprite.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <iomanip>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Async/ThreadPool.h"
 #include "Engine/Core/Guard.h"
+#include "Engine/Core/Immortal.h"
 #include "Engine/Render/Atlas.h"
 
 namespace Engine {
@@ -30,9 +34,6 @@ std::optional<Pixel> ColorWithin(const Bitmap& bitmap, const SpriteBorder& borde
     }
     return color;
 }
-
-/// Pictures whose pixels are on their way.
-int s_loadingCount = 0;
 
 } // namespace
 
@@ -60,28 +61,68 @@ struct Sprite::Picture {
     /// Decoding takes longer than a frame has, so it is done on the pool. Only the level that is wanted goes into the
     /// atlas: most pictures are only ever drawn at one size.
     void Load(int wanted) {
-        struct Decoded {
-            Bitmap Pixels{1, 1};
-            PlainParts Plain;
-        };
-        const auto decoded = std::make_shared<Decoded>();
         IsLoading[wanted] = true;
-        ++s_loadingCount;
-        ThreadPool::Run(
-            [decoded, file = Assets::Locate("Art/" + Name + ".png"), border = Border, wanted] {
-                Bitmap& bitmap = decoded->Pixels;
-                Guard([&] { bitmap = Bitmap::LoadPng(file); });
-                decoded->Plain = {ColorWithin(bitmap, border),
-                                  ColorWithin(bitmap, {.Top = border.Top, .Bottom = border.Bottom})};
-                for (int level = 0; level < wanted; ++level) bitmap = bitmap.Halved();
-            },
-            // Answers come in the order asked, so the atlas is laid out alike in every run that waits for them.
-            [this, decoded, wanted] {
-                Plain = decoded->Plain;
-                Levels[wanted] = Atlas::Add(decoded->Pixels);
-                IsLoading[wanted] = false;
-                --s_loadingCount;
-            });
+        Arrivals& arrivals = Immortal<Arrivals>();
+        std::uint64_t order = 0;
+        {
+            const std::scoped_lock lock(arrivals.Mutex);
+            order = arrivals.Asked++;
+        }
+        ThreadPool::Run([this, order, file = Assets::Locate("Art/" + Name + ".png"), border = Border, wanted] {
+            Arrival arrival{.Order = order, .Source = this, .Level = wanted};
+            Guard([&] { arrival.Pixels = Bitmap::LoadPng(file); });
+            arrival.Plain = {ColorWithin(arrival.Pixels, border),
+                             ColorWithin(arrival.Pixels, {.Top = border.Top, .Bottom = border.Bottom})};
+            for (int level = 0; level < wanted; ++level) arrival.Pixels = arrival.Pixels.Halved();
+
+            Arrivals& arrivals = Immortal<Arrivals>();
+            const std::scoped_lock lock(arrivals.Mutex);
+            arrivals.Ready.push_back(std::move(arrival));
+            arrivals.Changed.notify_all();
+        });
+    }
+
+    /// Decoded pixels, waiting for the main thread, which alone may touch the atlas.
+    struct Arrival {
+        std::uint64_t Order = 0;
+        Picture* Source = nullptr;
+        int Level = 0;
+        Bitmap Pixels{1, 1};
+        PlainParts Plain;
+    };
+    struct Arrivals {
+        std::mutex Mutex;
+        std::condition_variable Changed;
+        std::vector<Arrival> Ready;
+        std::uint64_t Asked = 0;
+        std::uint64_t Taken = 0;
+    };
+
+    /// In the order asked for, so that a run that waits for them lays the atlas out alike every time.
+    static void Take(bool waitsForAll) {
+        Arrivals& arrivals = Immortal<Arrivals>();
+        std::vector<Arrival> ready;
+        {
+            std::unique_lock lock(arrivals.Mutex);
+            if (waitsForAll) {
+                arrivals.Changed.wait(lock, [&] { return arrivals.Taken + arrivals.Ready.size() == arrivals.Asked; });
+            }
+            ready = std::exchange(arrivals.Ready, {});
+            arrivals.Taken += ready.size();
+        }
+        std::ranges::sort(ready, {}, &Arrival::Order);
+        for (Arrival& arrival : ready) {
+            Picture& picture = *arrival.Source;
+            picture.Plain = arrival.Plain;
+            picture.Levels[arrival.Level] = Atlas::Add(arrival.Pixels);
+            picture.IsLoading[arrival.Level] = false;
+        }
+    }
+
+    static bool IsAnyLoading() {
+        Arrivals& arrivals = Immortal<Arrivals>();
+        const std::scoped_lock lock(arrivals.Mutex);
+        return arrivals.Taken < arrivals.Asked;
     }
 };
 
@@ -123,6 +164,10 @@ const AtlasRegion& Sprite::Region(float scale) const {
     return m_picture->Region(level);
 }
 
-bool Sprite::IsAnyLoading() { return s_loadingCount > 0; }
+void Sprite::TakeArrivals() { Picture::Take(false); }
+
+void Sprite::AwaitArrivals() { Picture::Take(true); }
+
+bool Sprite::IsAnyLoading() { return Picture::IsAnyLoading(); }
 
 } // namespace Engine

@@ -46,6 +46,10 @@ public:
     PlainParts Plain() const;
     /// Whether pixels that were asked for have yet to arrive.
     static bool IsAnyLoading();
+    /// Puts the pixels that have been read into the atlas. The window does so before it draws.
+    static void TakeArrivals();
+    /// The same, once all that were asked for have been read.
+    static void AwaitArrivals();
 
     explicit operator bool() const { return m_picture != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -96,7 +96,7 @@ TEST(Skyline, FillsAPageTightlyFromTheBottomAndNeverTwice) {
 using Sprites = EngineTest;
 
 TEST_F(Sprites, AreReadOnlyWhenDrawnNoFinerThanTheyAreShownAndMeanwhileStandInForEachOther) {
-    RunFrames();
+    Sprite::AwaitArrivals();
     Atlas::TakePatches();
     const Sprite sprite("Effects/Glow");
     EXPECT_EQ(sprite.Size(), Vec2(256));
@@ -108,12 +108,12 @@ TEST_F(Sprites, AreReadOnlyWhenDrawnNoFinerThanTheyAreShownAndMeanwhileStandInFo
 
     EXPECT_EQ(texelsAcross(0.46f), 0) << "nothing, until the pixels are there";
     EXPECT_TRUE(Sprite::IsAnyLoading());
-    RunFrames();
+    Sprite::AwaitArrivals();
     EXPECT_FALSE(Sprite::IsAnyLoading());
     for (const auto& [scale, texels] : {std::pair(0.001f, 128), {0.25f, 128}, {0.46f, 128}, {0.7f, 128}}) {
         EXPECT_EQ(texelsAcross(scale), texels) << "the nearest level stands in at " << scale;
     }
-    RunFrames();
+    Sprite::AwaitArrivals();
     for (const auto& [scale, texels] : {std::pair(0.001f, 16), {0.25f, 64}, {0.46f, 128}, {0.7f, 256}, {3.0f, 256}}) {
         EXPECT_EQ(texelsAcross(scale), texels) << scale;
     }
