@@ -87,8 +87,7 @@ SLIDES = (
 
 
 def pictures():
-    # Soft and large: at full size it would cost as much of the atlas as everything else together.
-    yield "Prestige/Map", painted(_prestige_map, 1500, 2000, resolution=0.5)
+    yield "Prestige/Map", painted(_prestige_map, 1500, 2000)
     yield "Events/HalloweenIcon", painted(_halloween_icon, 384)
     yield "Events/HalloweenBanner", painted(_halloween_banner, 1080, 360)
     yield "Events/HalloweenOverlay", painted(_halloween_overlay, 1080, 360)

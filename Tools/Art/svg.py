@@ -51,9 +51,8 @@ def mirrored(content):
 class Picture:
     """One SVG file, with the origin in its middle. Paints, filters and clips are declared on first use."""
 
-    def __init__(self, width, height=None, border=None, resolution=1):
+    def __init__(self, width, height=None, border=None):
         self.resize(width, height or width)
-        self.resolution = resolution  # pixels to a unit of the drawing
         self.border = border and " ".join(map(str, border))  # a nine-slice's left, top, right and bottom
         self.content = ""
         self._definitions = {}
@@ -94,15 +93,14 @@ class Picture:
         definitions = "".join(tag(name, content, id=identifier, **dict(attributes))
                               for (name, content, attributes), identifier in self._definitions.items())
         return tag("svg", (tag("defs", definitions) if definitions else "") + self.content,
-                   xmlns="http://www.w3.org/2000/svg", width=f"{self.width * self.resolution:g}",
-                   height=f"{self.height * self.resolution:g}",
+                   xmlns="http://www.w3.org/2000/svg", width=self.width, height=self.height,
                    viewBox=f"{self.corner.real:g} {self.corner.imag:g} {self.width} {self.height}",
                    data_border=self.border, stroke_linecap="round", stroke_linejoin="round")
 
 
-def painted(draw, width, height=None, resolution=1):
+def painted(draw, width, height=None):
     """A picture of what `draw(picture)` returns."""
-    picture = Picture(width, height, resolution=resolution)
+    picture = Picture(width, height)
     return picture.add(draw(picture))
 
 
