@@ -25,25 +25,26 @@ Vec2 PageSize() { return {Atlas::PAGE_WIDTH, Atlas::PAGE_HEIGHT}; }
 
 } // namespace
 
-AtlasRegion Atlas::Add(const Bitmap& picture) {
-    const auto fits = [](int side, int room) { return side > 0 && side + 2 <= room; };
-    if (!fits(picture.Width(), PAGE_WIDTH) || !fits(picture.Height(), PAGE_HEIGHT)) {
+AtlasRegion Atlas::Add(const Bitmap& picture) { return AddExtruded(picture.Extruded()); }
+
+AtlasRegion Atlas::AddExtruded(Bitmap padded) {
+    const auto fits = [](int side, int room) { return side > 2 && side <= room; };
+    if (!fits(padded.Width(), PAGE_WIDTH) || !fits(padded.Height(), PAGE_HEIGHT)) {
         throw ArgumentError(
-            fmt::format("A picture of {}x{} does not fit the atlas", picture.Width(), picture.Height()));
+            fmt::format("A picture of {}x{} does not fit the atlas", padded.Width() - 2, padded.Height() - 2));
     }
 
-    // The repeated edge keeps filtering from reaching into a neighbour.
-    Bitmap padded = picture.Extruded();
     int page = 0;
     std::optional<Skyline::Place> place;
     for (;; ++page) {
         if (page == static_cast<int>(s_pages.size())) s_pages.emplace_back(PAGE_WIDTH, PAGE_HEIGHT);
         if ((place = s_pages[page].Take(padded.Width(), padded.Height()))) break;
     }
+    const Vec2 size{padded.Width() - 2, padded.Height() - 2};
     s_patches.push_back({page, place->X, place->Y, std::move(padded)});
 
-    const auto uv = [&](int right, int down) { return Vec2{place->X + 1 + right, place->Y + 1 + down} / PageSize(); };
-    return {page, uv(0, picture.Height()), uv(picture.Width(), 0)};
+    const auto uv = [&](Vec2 offset) { return (Vec2{place->X + 1, place->Y + 1} + offset) / PageSize(); };
+    return {page, uv({0, size.y}), uv({size.x, 0})};
 }
 
 AtlasRegion Atlas::White() {

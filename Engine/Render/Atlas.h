@@ -35,6 +35,9 @@ public:
 
     /// The region stays valid for the rest of the run. Throws if the picture is empty or larger than a page.
     static AtlasRegion Add(const Bitmap& picture);
+    /// The same, for a picture already given the repeated edge that keeps filtering from reaching into a neighbour
+    /// (`Bitmap::Extruded`), as a pool thread can.
+    static AtlasRegion AddExtruded(Bitmap padded);
     /// Plain white, for shapes without a picture. Unlike a picture, it is there for any graphics device.
     static AtlasRegion White();
     /// Nothing at all, for pictures that are not there yet.

@@ -74,6 +74,7 @@ struct Sprite::Picture {
             arrival.Plain = {ColorWithin(arrival.Pixels, border),
                              ColorWithin(arrival.Pixels, {.Top = border.Top, .Bottom = border.Bottom})};
             for (int level = 0; level < wanted; ++level) arrival.Pixels = arrival.Pixels.Halved();
+            arrival.Pixels = arrival.Pixels.Extruded();
 
             Arrivals& arrivals = Immortal<Arrivals>();
             const std::scoped_lock lock(arrivals.Mutex);
@@ -114,7 +115,7 @@ struct Sprite::Picture {
         for (Arrival& arrival : ready) {
             Picture& picture = *arrival.Source;
             picture.Plain = arrival.Plain;
-            picture.Levels[arrival.Level] = Atlas::Add(arrival.Pixels);
+            picture.Levels[arrival.Level] = Atlas::AddExtruded(std::move(arrival.Pixels));
             picture.IsLoading[arrival.Level] = false;
         }
     }
