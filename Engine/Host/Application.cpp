@@ -35,11 +35,12 @@ constexpr std::chrono::seconds TRIM_DELAY{1};
 
 Application::Application(WindowOptions options) : m_options(std::move(options)) {
     // Pictures are decoded on pool threads and freed on the main thread. Large blocks of their own go straight back
-    // to the system when freed, and one pool of memory for all threads lets the trim below reach the rest; by default
-    // the allocator keeps both in each thread's own pool, where they stay.
+    // to the system when freed, and the other threads share one pool of memory, which the trim below can reach; by
+    // default the allocator keeps both in each thread's own pool, where they stay. One pool for every thread would
+    // make them queue for it.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     mallopt(M_TRIM_THRESHOLD, LARGE_BLOCK_BYTES);
-    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_ARENA_MAX, 2);
     if (m_options.IsOffscreen) {
         const bool isTablet = m_options.Device == DeviceKind::Tablet;
         m_options.Size = m_options.Size.value_or(isTablet ? glm::ivec2{1280, 800} : glm::ivec2{540, 1170});
