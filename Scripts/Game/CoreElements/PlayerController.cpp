@@ -261,13 +261,13 @@ Task<> PlayerController::Evolve(EvolutionEventArgs evolution) {
     newModel.GetObject().GetInChildren<CreatureMouth>()->OnEvolutionStart();
     newModel.GetTransform().SetLocalScale(0.0f);
     const float size = CalculateCreatureSize();
-    // The two scales multiply, and the last creature's vastness counted twice would be many screens long.
-    const float ownSize = IsLastCreature() ? size / LAST_CREATURE_SIZE : size;
     Tweens::Scale(newModel.GetTransform(), size, m_EvolutionSpeed).Eased(Ease::InOutBack);
-    Tweens::Scale(GetTransform(), ownSize, m_EvolutionSpeed).Eased(Ease::InOutBack);
+    // The body alone carries the size, as it does when the creature is made afresh; the whole only comes back from
+    // drawing itself in, or the creature would grow by its size once more and shrink at the next start.
+    Tweens::Scale(GetTransform(), 1.0f, m_EvolutionSpeed).Eased(Ease::InOutBack);
 
     m_EvolveControllerWrapper->GetObject().SetActive(true);
-    m_EvolveControllerWrapper->SetLocalScale(ownSize);
+    m_EvolveControllerWrapper->SetLocalScale(size);
     m_EvolveController->PlayEvolveAnimation();
 
     Tweens::Scale(oldBody, 0.0f, m_EvolutionSpeed)

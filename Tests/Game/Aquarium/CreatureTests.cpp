@@ -160,13 +160,15 @@ TEST_F(Aquarium, AnEvolutionEndsAtAnyFrameRateAndAlsoWhenThePlayerIsRemoved) {
     EXPECT_EQ(EndedEvolutions, 1);
 }
 
-TEST_F(Aquarium, TheLastCreatureStillFitsTheViewAfterEvolvingIntoIt) {
+TEST_F(Aquarium, TheLastCreatureIsSixTimesAsLargeOnlyOnceAndStillFitsTheView) {
     Dive(PlayerController::CREATURE_MAX_ID - 1);
     Evolve();
     RunSeconds(5);
+    // Its size at size level 0, with nothing else scaled on top.
+    EXPECT_FLOAT_EQ(Player().Model()->GetTransform().WorldScale().x, 6 * 1.75f);
     const auto& body = *Player().Model()->GetObject().Find("Body/Sprite")->Get<Engine::SpriteRenderer>();
     const float length = body.Area().Width() * body.GetTransform().WorldScale().x;
-    EXPECT_GT(length, 3);
+    EXPECT_GT(length, 2);
     EXPECT_LT(length, Camera().Bounds().Screen().Height() * 0.6f);
 }
 
