@@ -90,6 +90,7 @@ Finding Expectations::Test(Words words) {
     if (kind == "mode") return {Sight::Mode() == words.Rest(), Sight::Mode()};
     if (kind == "visible" || kind == "enabled" || kind == "disabled") return TestTarget(kind, words.Rest());
     if (kind == "state") return TestState(words);
+    if (kind == "size") return TestSize(words);
     if (kind == "log") return TakeEntry(m_player.Messages, Words::Unquoted(words.Rest()));
     if (kind == "error") return TakeEntry(m_player.Errors, Words::Unquoted(words.Rest()));
     if (kind == "quit") return {m_player.HasQuit(), m_player.HasQuit() ? "the game has quit" : "the game runs"};
@@ -101,6 +102,14 @@ Finding Expectations::TestState(Words& words) const {
     const std::string_view relation = words.Next();
     const Json operand = Operand(words);
     return {Compare(value, relation, operand), fmt::format("{} against {}", value.dump(), operand.dump())};
+}
+
+Finding Expectations::TestSize(Words& words) const {
+    const std::optional<float> size = Sight::PlayerSize();
+    if (!size) return {false, "no creature of the player's"};
+    const std::string_view relation = words.Next();
+    const Json operand = Operand(words);
+    return {Compare(*size, relation, operand), fmt::format("{}", *size)};
 }
 
 /// JSON, or `$name` followed by any of `+ n`, `- n` and `* n`.

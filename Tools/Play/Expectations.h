@@ -23,6 +23,7 @@ public:
 
 private:
     Finding TestState(Words& words) const;
+    Finding TestSize(Words& words) const;
     Json Operand(Words& words) const;
 
     Player& m_player;

@@ -13,6 +13,7 @@
 #include "Engine/UI/PointerEvent.h"
 #include "Engine/UI/TextElement.h"
 #include "Scripts/Game/CoreElements/CreatureInfo.h"
+#include "Scripts/Game/CoreElements/CreatureModel.h"
 #include "Scripts/Game/CoreElements/PlayerController.h"
 #include "Scripts/Game/Manager/GameManager.h"
 #include "Scripts/Game/Manager/InputManager.h"
@@ -57,12 +58,21 @@ std::optional<Vec2> PixelInWorld(const Object& object) {
     return hit && hit->Get<Game::InputManager>() ? std::optional(pixel) : std::nullopt;
 }
 
+/// The scale of its body in the world, which is what the eye and the mouth go by.
+std::optional<float> DrawnSize(const Game::MovementControllerBase* creature) {
+    const Game::CreatureModel* body = creature ? creature->Model() : nullptr;
+    return body ? std::optional(body->GetTransform().WorldScale().x) : std::nullopt;
+}
+
 Json CreaturesToJson() {
     Json creatures = Json::array();
     const auto add = [&, camera = Camera::Main()](const Behaviour& creature, int id, bool isPlayer) {
         const Vec2 position = creature.GetTransform().Position();
         if (!camera || !camera->View().Contains(position)) return;
-        creatures.push_back({{"id", id}, {"player", isPlayer}, {"at", PointToJson(camera->ToScreen(position))}});
+        Json seen = {{"id", id}, {"player", isPlayer}, {"at", PointToJson(camera->ToScreen(position))}};
+        const auto size = DrawnSize(creature.GetObject().Get<Game::MovementControllerBase>());
+        if (size) seen["size"] = *size;
+        creatures.push_back(std::move(seen));
     };
     for (const auto* player : Scene::FindAll<Game::PlayerController>()) add(*player, player->CreatureId(), true);
     for (const auto* prey : Scene::FindAll<Game::CreatureInfo>()) add(*prey, prey->Id(), false);
@@ -158,6 +168,8 @@ std::string Sight::TextOn(const Object& control) const {
     }
     return words;
 }
+
+std::optional<float> Sight::PlayerSize() { return DrawnSize(Scene::Find<Game::PlayerController>()); }
 
 std::string Sight::Mode() { return NameOf(Game::GameManager::CurrentMode()); }
 

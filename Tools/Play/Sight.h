@@ -36,6 +36,8 @@ public:
     /// The fields that refer to each object, as "Class.m_Field".
     static std::multimap<Engine::Object*, std::string, std::less<>> FieldNames();
     static std::string Mode();
+    /// How large the player's creature is drawn, once it has a body.
+    static std::optional<float> PlayerSize();
     Json ToJson() const;
 
     std::vector<std::string> Screens;
