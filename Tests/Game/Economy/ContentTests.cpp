@@ -7,6 +7,7 @@
 #include "Scripts/Core/Definitions/Rows.h"
 #include "Scripts/Core/Definitions/UpgradeDefinition.h"
 #include "Scripts/Core/Definitions/VIPDefinition.h"
+#include "Scripts/Game/CoreElements/PlayerController.h"
 #include "Scripts/ORM/ModifierTypeExtensions.h"
 #include "Tests/Common/EconomyTest.h"
 
@@ -74,6 +75,11 @@ TEST_F(Content, LaddersHaveNoGapsAndEveryStepIsAStepUp) {
             ++step;
         }
     }
+}
+
+TEST_F(Content, TheVastAndSlowCreatureIsTheLastOfTheMainGame) {
+    EXPECT_EQ(Table<CreatureDefinition>().GetCreaturesByEventName(EventName::None).back().Id(),
+              PlayerController::CREATURE_MAX_ID);
 }
 
 TEST_F(Content, UpgradesStartNeutralAndImproveWithEveryLevel) {
