@@ -26,10 +26,20 @@ using namespace Engine;
 namespace {
 
 constexpr int TAP_PRIORITY = 10;
-/// By speed level: idle, after a tap, in a drag.
+/// By speed level: idle, after a tap, in a drag. Left to itself it cruises and turns gently; a tap sends it off, and a
+/// dragging finger is followed closely.
 constexpr std::array SPEED_FACTORS{0.5f, 1.0f, 1.4f};
 constexpr std::array TURN_FACTORS{0.8f, 2.5f, 4.0f};
+/// The last creature towers over all the others, and it swims slowly and turns wide so that it looks as heavy as it is.
 constexpr float LAST_CREATURE_SIZE = 6;
+constexpr float LAST_CREATURE_SPEED = 0.5f;
+constexpr float LAST_CREATURE_TURN = 0.25f;
+/// Evolving, it hurries to the middle of the view, where the show takes place.
+constexpr float EVOLVING_SPEED = 4;
+constexpr float EVOLVING_TURN = 20;
+/// Under the finger it must answer at once, and a hunter that has left the view or keeps circling its prey must break
+/// off quickly.
+constexpr float SHARP_TURN = 3;
 constexpr float GROW_SECONDS = 2;
 /// The hunt picks among this many of the best candidates, and looks this often whether its quarry is still in sight.
 constexpr int HUNT_CHOICES = 5;
@@ -64,18 +74,20 @@ Vec2 PlayerController::MoveTarget() const {
 
 float PlayerController::Speed() const {
     const float speed = m_MoveSpeed * (1 + m_sprint * m_SprintSpeedScale) * (1 + CreatureSpeedData()) * SpeedScale() *
-                        (IsLastCreature() ? 0.5f : 1.0f);
+                        (IsLastCreature() ? LAST_CREATURE_SPEED : 1.0f);
     if (!m_evolution) return speed;
     // In its hurry it could step to and fro over the centre for ever, and the evolution would never go on.
     const float distance = glm::distance(GetTransform().Position(), MoveTarget());
-    return distance < speed * 4 * Time::DeltaTime() ? distance / Time::DeltaTime() : speed * 4;
+    const float hurry = speed * EVOLVING_SPEED;
+    return distance < hurry * Time::DeltaTime() ? distance / Time::DeltaTime() : hurry;
 }
 
 float PlayerController::RotationSpeed() const {
     const bool isCruising =
         AutoMove() && !IsOverturnEndangered() && Bounds().ScreenTollerance().Contains(GetTransform().Position());
     return m_RotationSpeed * (1 + m_sprint * m_SprintRotationScale) * (1 + CreatureSpeedData()) * RotationSpeedScale() *
-           (m_evolution ? 20.0f : 1.0f) * (IsLastCreature() ? 0.25f : 1.0f) * (isCruising ? 1.0f : 3.0f);
+           (m_evolution ? EVOLVING_TURN : 1.0f) * (IsLastCreature() ? LAST_CREATURE_TURN : 1.0f) *
+           (isCruising ? 1.0f : SHARP_TURN);
 }
 
 bool PlayerController::AutoMove() { return GameState::IsInitialized() && GameState::Unlocks().IsAutomationUnlocked(); }
@@ -142,6 +154,8 @@ float PlayerController::CalculateCreatureSize() const {
 }
 
 float PlayerController::CalculateCreatureSize(int sizeLevel, float progressScale) const {
+    // Up the ladder a creature grows by half, and its size levels add almost as much again: growth shows with every
+    // purchase and every evolution, and still leaves the creature room to swim.
     const float size = (progressScale + 2) * (static_cast<float>(sizeLevel + 1) * m_SizeScale + 1.5f) / 3;
     return IsLastCreature() ? size * LAST_CREATURE_SIZE : size;
 }
@@ -247,11 +261,13 @@ void PlayerController::HeadForCenter() {
 Task<> PlayerController::Evolve(EvolutionEventArgs evolution) {
     constexpr int FULL_GROWN = 3;
     constexpr float GATHER_SECONDS = 1;
+    constexpr float GATHERED = 0.8f;
     co_await Until([this] { return m_isInitialized; });
+    // The old body swells to its full size while the whole creature draws in: it gathers itself before the burst.
     Transform& oldBody = m_creatureModel->GetTransform();
     Tweens::Stop(oldBody);
     Tweens::Scale(oldBody, CalculateCreatureSize(FULL_GROWN, m_creatureValue->ProgressScaleBefore()), GATHER_SECONDS);
-    Tweens::Scale(GetTransform(), 0.8f, GATHER_SECONDS);
+    Tweens::Scale(GetTransform(), GATHERED, GATHER_SECONDS);
     co_await Seconds(GATHER_SECONDS);
     co_await Until([this] { return IsZero(MoveTarget()); });
     if (!m_evolution) co_return;
@@ -262,8 +278,8 @@ Task<> PlayerController::Evolve(EvolutionEventArgs evolution) {
     newModel.GetTransform().SetLocalScale(0.0f);
     const float size = CalculateCreatureSize();
     Tweens::Scale(newModel.GetTransform(), size, m_EvolutionSpeed).Eased(Ease::InOutBack);
-    // The body alone carries the size, as it does when the creature is made afresh; the whole only comes back from
-    // drawing itself in, or the creature would grow by its size once more and shrink at the next start.
+    // The body alone carries the size, as when the creature is made afresh, so the whole only comes back from drawing
+    // in: scaled to the size as well, it would be drawn at the size squared until the next start.
     Tweens::Scale(GetTransform(), 1.0f, m_EvolutionSpeed).Eased(Ease::InOutBack);
 
     m_EvolveControllerWrapper->GetObject().SetActive(true);

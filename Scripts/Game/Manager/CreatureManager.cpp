@@ -20,6 +20,7 @@ using namespace Engine;
 
 namespace {
 
+/// After an evolution the new large prey are all back within a second, yet they swim in one by one.
 constexpr double SPAWN_SECONDS = 0.04;
 
 /// The species of the present game mode, highest first.

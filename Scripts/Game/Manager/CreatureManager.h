@@ -93,6 +93,8 @@ private:
     Placement m_playerPositionCache;
     Engine::Template m_CreatureTemplate;
     Engine::Template m_PlayerTemplate;
+    /// Most of the crowd is the prey that pays; the smaller sizes, worth about an eighth and a sixty-fourth of it, give
+    /// the water depth. Saving energy halves the crowd and leaves out the ones least worth drawing.
     int m_CreatureCountLarge = 20;
     int m_CreatureCountMedium = 15;
     int m_CreatureCountSmall = 10;
