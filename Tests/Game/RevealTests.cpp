@@ -32,8 +32,8 @@ struct Reveals : EngineTest {
 
     static std::set<SoundName> EffectLoops() {
         std::set<SoundName> loops;
-        for (const auto& [key, instance] : SoundManager::Instance()->SoundInstances()) {
-            if (key.first < SoundName::MusicManager) loops.insert(key.first);
+        for (const auto& [name, instance] : SoundManager::Instance()->SoundInstances()) {
+            if (name < SoundName::MusicManager) loops.insert(name);
         }
         return loops;
     }

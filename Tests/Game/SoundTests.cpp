@@ -31,7 +31,7 @@ struct Sound : EngineTest {
     }
 
     void Silence() {
-        while (!Manager.SoundInstances().empty()) Manager.Stop(Manager.SoundInstances().begin()->first.first);
+        for (const auto& [name, instance] : Manager.SoundInstances()) Manager.Stop(name);
         Audio::Capture(5);
     }
 
@@ -130,6 +130,68 @@ TEST_F(Sound, TheWrongKindOfCallWarnsAndPlaysNothing) {
     EXPECT_THAT(Warnings, testing::ElementsAre("Sound MusicManager is not a one shot sound.",
                                                "Sound SFX_Boost is not a loop sound."));
     EXPECT_EQ(Peak(Audio::Capture(1)), 0.0f);
+}
+
+template <class Key, class Value>
+std::map<Key, Value> Read(const LoopView<Key, Value>& view) {
+    return {view.begin(), view.end()};
+}
+
+template <class Key, class InnerKey, class Value>
+std::map<Key, std::map<InnerKey, Value>> Read(const LoopView<Key, LoopView<InnerKey, Value>>& view) {
+    std::map<Key, std::map<InnerKey, Value>> read;
+    for (const auto& [key, inner] : view) read[key] = Read(inner);
+    return read;
+}
+
+TEST_F(Sound, EveryViewOfTheLoopsFollowsThemAsTheyStartAndStop) {
+    using enum SoundName;
+    const auto screen = Manager.SoundInstances();
+    const auto positioned = Manager.SoundInstances3D();
+    const auto playing = Manager.SoundInstancesPlaying();
+    const auto positionedPlaying = Manager.SoundInstances3DPlaying();
+    const Engine::Transform* left = &Engine::Object::Create("Left").GetTransform();
+    const Engine::Transform* right = &Engine::Object::Create("Right").GetTransform();
+
+    Manager.Play(SFX_ChestIdle);
+    Manager.Play(SFX_ChestIdle, left);
+    Manager.Play(SFX_ChestIdle, right);
+    Manager.Play(SFX_TimeSkipIdle, left);
+    Manager.Play(SFX_TimeSkipIdle, left);
+    const std::set<Audio::Instance> instances = {screen[SFX_ChestIdle], positioned[SFX_ChestIdle][left],
+                                                 positioned[SFX_ChestIdle][right], positioned[SFX_TimeSkipIdle][left]};
+    EXPECT_EQ(instances.size(), 4u);
+    EXPECT_THAT(Read(screen), testing::ElementsAre(testing::Key(SFX_ChestIdle)));
+    EXPECT_EQ(positioned.Count(), 2);
+    EXPECT_EQ(positioned[SFX_ChestIdle].Count(), 2);
+    // The music and the ambience played until the fixture silenced them.
+    EXPECT_EQ(Read(playing),
+              (std::map<SoundName, bool>{{SFX_ChestIdle, true}, {MusicManager, false}, {AmbienceManager, false}}));
+    EXPECT_EQ(Read(positionedPlaying),
+              (std::map<SoundManager::Source, std::map<SoundName, bool>>{
+                  {left, {{SFX_ChestIdle, true}, {SFX_TimeSkipIdle, true}}}, {right, {{SFX_ChestIdle, true}}}}));
+
+    const Audio::Instance first = screen[SFX_ChestIdle];
+    Manager.Stop(SFX_ChestIdle);
+    Manager.Stop(SFX_ChestIdle, left);
+    EXPECT_TRUE(screen.IsEmpty());
+    EXPECT_FALSE(screen.ContainsKey(SFX_ChestIdle));
+    EXPECT_THROW(screen[SFX_ChestIdle], Engine::OutOfRangeError);
+    EXPECT_EQ(Read(positioned)[SFX_ChestIdle],
+              (std::map<SoundManager::Source, Audio::Instance>{{right, positioned[SFX_ChestIdle][right]}}));
+    EXPECT_EQ(Read(playing),
+              (std::map<SoundName, bool>{{SFX_ChestIdle, false}, {MusicManager, false}, {AmbienceManager, false}}));
+    EXPECT_EQ(Read(positionedPlaying[left]),
+              (std::map<SoundName, bool>{{SFX_ChestIdle, false}, {SFX_TimeSkipIdle, true}}));
+
+    Manager.Play(SFX_ChestIdle);
+    EXPECT_NE(screen[SFX_ChestIdle], first);
+    EXPECT_TRUE(playing[SFX_ChestIdle]);
+    Manager.Stop(SFX_ChestIdle, right);
+    Manager.Stop(SFX_TimeSkipIdle, left);
+    EXPECT_TRUE(positioned.IsEmpty());
+    EXPECT_EQ(positionedPlaying.Count(), 2);
+    EXPECT_FALSE(positionedPlaying[right][SFX_ChestIdle]);
 }
 
 using SoundTable = EngineTest;

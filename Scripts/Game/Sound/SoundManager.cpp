@@ -1,6 +1,7 @@
 #include "Scripts/Game/Sound/SoundManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Velmora::Games::Tidelorn::Game {
 namespace {
@@ -49,11 +50,14 @@ void SoundManager::Play(SoundName name, Source source) {
 
 void SoundManager::Stop(SoundName name, Source source) {
     if (!Expect(name, SoundType::Loop)) return;
-    if (const auto loop = m_soundInstances.extract({name, source})) Audio::Stop(loop.mapped());
+    const auto loop = m_soundInstances.find({name, source});
+    if (loop != m_soundInstances.end() && loop->second) Audio::Stop(*std::exchange(loop->second, std::nullopt));
 }
 
 bool SoundManager::GetIsPlaying(SoundName name, Source source) const {
-    return Expect(name, SoundType::Loop) && m_soundInstances.contains({name, source});
+    if (!Expect(name, SoundType::Loop)) return false;
+    const auto loop = m_soundInstances.find({name, source});
+    return loop != m_soundInstances.end() && loop->second;
 }
 
 void SoundManager::SetGlobalParameter(ORM::GameMode mode) {
@@ -85,7 +89,9 @@ void SoundManager::UpdateSoundList() {
 }
 
 void SoundManager::OnAfterDestroy() {
-    for (const auto& [key, instance] : m_soundInstances) Audio::Stop(instance);
+    for (const auto& [key, instance] : m_soundInstances) {
+        if (instance) Audio::Stop(*instance);
+    }
 }
 
 void PlaySound(SoundName name) {

@@ -7,6 +7,7 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Scripts/Core/Enums/EventName.h"
+#include "Scripts/Game/Sound/LoopView.h"
 #include "Scripts/Game/Sound/SoundName.h"
 #include "Scripts/ORM/Framework.h"
 #include "Scripts/ORM/GameMode.h"
@@ -25,8 +26,7 @@ struct SoundList {
 /// once for each source.
 class SoundManager final : public SingletonBehaviour<SoundManager> {
 public:
-    using Source = const Engine::Transform*;
-    using Loops = std::map<std::pair<SoundName, Source>, Engine::Audio::Instance>;
+    using Source = SoundSource;
 
     static void Describe(Engine::Fields<SoundManager>& fields);
 
@@ -45,14 +45,25 @@ public:
     /// Gives every name a row, and drops rows that name nothing.
     void UpdateSoundList();
 
-    const Loops& SoundInstances() const { return m_soundInstances; }
+    /// The loops that play now for the whole screen, and those with a source, by name and then by source.
+    LoopView<SoundName, Engine::Audio::Instance> SoundInstances() const {
+        return {m_soundInstances, {.IsRunningOnly = true}};
+    }
+    LoopView<SoundName, LoopView<Source, Engine::Audio::Instance>> SoundInstances3D() const {
+        return {m_soundInstances, {.IsPositioned = true, .IsRunningOnly = true}};
+    }
+    /// Whether each loop that was ever started still plays: for the whole screen, and by source and then by name.
+    LoopView<SoundName, bool> SoundInstancesPlaying() const { return {m_soundInstances, {}}; }
+    LoopView<Source, LoopView<SoundName, bool>> SoundInstances3DPlaying() const {
+        return {m_soundInstances, {.IsPositioned = true}};
+    }
     const std::map<Source, std::set<SoundName>>& PastOneShot3DSounds() const { return m_PastOneShot3DSounds; }
 
 private:
     void OnStart() override { UpdateSoundList(); }
     void OnAfterDestroy() override;
 
-    Loops m_soundInstances;
+    LoopTable m_soundInstances;
     std::map<Source, std::set<SoundName>> m_PastOneShot3DSounds;
     std::vector<SoundList> m_SoundList;
     ORM::GameMode m_GameMode = ORM::GameMode::Default;
