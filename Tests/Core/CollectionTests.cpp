@@ -74,6 +74,40 @@ TEST_F(Collections, ASetTakesEachItemOnceFromAnyNumberOfThreads) {
     EXPECT_THROW(set.Add(1), Engine::ArgumentError);
 }
 
+TEST_F(Collections, AWalkOverASetShowsItsMembersOfTheMomentTheWalkBegan) {
+    ConcurrentSet<int> set;
+    set.TryAddRange(std::array{1, 2, 3});
+    const std::vector<int> copy = set.ToArray();
+    std::vector<int> walked;
+    for (const int member : set) {
+        if (walked.empty()) {
+            std::jthread([&] {
+                set.Clear();
+                for (int item = 10; item < 1000; ++item) set.TryAdd(item);
+            }).join();
+        }
+        walked.push_back(member);
+    }
+    EXPECT_THAT(walked, testing::UnorderedElementsAre(1, 2, 3));
+    EXPECT_THAT(copy, testing::UnorderedElementsAre(1, 2, 3));
+    EXPECT_EQ(set.ToArray().size(), 990u);
+
+    std::atomic<bool> isDone = false;
+    const std::jthread writer([&] {
+        for (int round = 0; !isDone; ++round) {
+            set.TryAdd(round % 2000);
+            set.TryRemove((round + 1000) % 2000);
+        }
+    });
+    for (int walk = 0; walk < 200; ++walk) {
+        std::vector<int> members;
+        std::ranges::copy(set, std::back_inserter(members));
+        std::ranges::sort(members);
+        EXPECT_EQ(std::ranges::adjacent_find(members), members.end());
+    }
+    isDone = true;
+}
+
 TEST_F(Collections, AnInterfaceHoldsOnlyALivingBehaviour) {
     struct IThing {
         virtual ~IThing() = default;

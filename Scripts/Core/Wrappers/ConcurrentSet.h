@@ -1,9 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Exception.h"
@@ -16,6 +20,37 @@ template <class T>
 class ConcurrentSet {
 public:
     using Items = std::span<const T>;
+
+    /// Walks the members as they were when the walk began; what other threads change meanwhile it neither sees nor
+    /// minds.
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = const T&;
+
+        Iterator() = default;
+        explicit Iterator(std::shared_ptr<const std::vector<T>> members) : m_members(std::move(members)) {}
+
+        const T& operator*() const { return (*m_members)[m_index]; }
+        const T* operator->() const { return &**this; }
+        Iterator& operator++() {
+            ++m_index;
+            return *this;
+        }
+        Iterator operator++(int) { return std::exchange(*this, std::next(*this)); }
+        bool operator==(const Iterator& other) const = default;
+        bool operator==(std::default_sentinel_t) const { return !m_members || m_index == m_members->size(); }
+
+    private:
+        std::shared_ptr<const std::vector<T>> m_members;
+        std::size_t m_index = 0;
+    };
+
+    Iterator begin() const { return Iterator(std::make_shared<const std::vector<T>>(Values())); }
+    static std::default_sentinel_t end() { return std::default_sentinel; }
 
     bool TryAdd(const T& item) {
         return Locked([&](auto& members) { return members.insert(item).second; });
@@ -41,10 +76,11 @@ public:
         if (!TryAdd(item)) throw Engine::ArgumentError("Item already exists in set.");
     }
 
-    /// The members at this moment: what to walk over.
+    /// The members at this moment.
     std::vector<T> Values() const {
         return Locked([](auto& members) { return std::vector<T>(members.begin(), members.end()); });
     }
+    std::vector<T> ToArray() const { return Values(); }
 
     void CopyTo(std::span<T> target) const {
         const std::vector<T> values = Values();
