@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -98,16 +100,28 @@ std::string HugeNumber::ToPlainString(bool showDecimals) const {
     if (IsZero()) return "0";
     if (m_exponent > MAX_PLAIN_EXPONENT) return ToString();
 
-    // Seven digits, or the float's noise would show: 3.7e8 as 370'000'005.
-    const double mantissa = std::round(std::abs(m_value) * 1e6) / 1e6;
-    // Rounded here because formatting would round half to even.
-    const double scale = showDecimals ? 1000 : 1;
-    const double magnitude = std::round(std::pow(10.0, m_exponent) * mantissa * scale) / scale;
-    std::string text = fmt::format("{:.3f}", magnitude);
+    // The digits that the normal form keeps, and not the float's: 3.7e8 is 370'000'000, not 370'000'005.
+    const auto [digits, first] = HugeNumberHelper::EightDigits(m_value);
+    const int decimals = showDecimals ? 3 : 0;
+    // What is shown, without its point, is digits × 10^shift.
+    const std::int64_t shift = std::int64_t{m_exponent} + first - 7 + decimals;
+    std::string text = "0";
+    if (shift >= 0) {
+        text = std::to_string(digits) + std::string(static_cast<std::size_t>(shift), '0');
+    } else if (shift > -10) {
+        std::int64_t unit = 1;
+        for (std::int64_t place = shift; place < 0; ++place) unit *= 10;
+        text = std::to_string(digits / unit + (digits % unit * 2 >= unit ? 1 : 0));
+    }
+    const bool isShownZero = text.find_first_not_of('0') == std::string::npos;
 
-    for (auto group = text.find('.'); group > 3;) text.insert(group -= 3, 1, '\'');
+    if (decimals > 0) {
+        text.insert(0, static_cast<std::size_t>(std::max<std::int64_t>(0, decimals + 1 - std::ssize(text))), '0');
+        text.insert(text.size() - decimals, 1, '.');
+    }
+    for (auto group = std::min(text.find('.'), text.size()); group > 3;) text.insert(group -= 3, 1, '\'');
     if (text.ends_with(".000")) text.resize(text.size() - 4);
-    return IsNegative() && magnitude > 0 ? '-' + text : text;
+    return IsNegative() && !isShownZero ? '-' + text : text;
 }
 
 std::size_t HugeNumber::GetHashCode() const { return std::hash<float>{}(m_value) * 31 + std::hash<int>{}(m_exponent); }

@@ -42,6 +42,13 @@ Decomposition DecomposeFloat(float value) {
         return {};
     }
 
+    const auto [digits, exponent] = EightDigits(value);
+    if (digits == 100'000'000) return {std::copysign(1.0f, value), exponent + 1};
+    return {std::copysign(static_cast<float>(digits * 1e-7), value), exponent};
+}
+
+Digits EightDigits(float value) {
+    if (value == 0 || !std::isfinite(value)) return {};
     const double magnitude = std::abs(value);
     const int exponent = DecimalExponent(magnitude);
     const double scaled = magnitude * PowerOf10(7 - exponent);
@@ -50,9 +57,7 @@ Decomposition DecomposeFloat(float value) {
     constexpr double CARRY_FROM = 0.5 - 0.5e-7;
     auto digits = static_cast<int>(scaled);
     digits += scaled - digits >= CARRY_FROM ? 1 : 0;
-
-    if (digits == 100'000'000) return {std::copysign(1.0f, value), exponent + 1};
-    return {std::copysign(static_cast<float>(digits * 1e-7), value), exponent};
+    return {digits, exponent};
 }
 
 Decomposition DecomposeInt(int value) {

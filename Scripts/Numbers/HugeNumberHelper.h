@@ -14,12 +14,20 @@ struct Decomposition {
     bool operator==(const Decomposition&) const = default;
 };
 
+struct Digits {
+    int Whole = 0;
+    int Exponent = 0;
+};
+
 /// Scales the smaller addend of a sum, by the gap between the exponents.
 inline constexpr std::array InvPowersOf10 = {1.0f, 1e-1f, 1e-2f, 1e-3f, 1e-4f, 1e-5f, 1e-6f, 1e-7f};
 
 /// The value's decimal digits rounded to 15 and then, half away from zero, to 8. A value that is not finite is logged
 /// and gives zero. `tidelorn-normalization` checks this against the same rule done in text, for every float.
 Decomposition DecomposeFloat(float value);
+/// The eight significant digits of the normal form as a whole number, and the exponent of the first: 0.1f gives
+/// 10'000'000 and -1. A carry leaves 100'000'000. Zero and a value that is not finite give no digits.
+Digits EightDigits(float value);
 /// The mantissa is not normalised again after rounding to float, so it can be exactly 10.
 Decomposition DecomposeInt(int value);
 

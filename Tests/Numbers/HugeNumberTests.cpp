@@ -94,17 +94,49 @@ TEST(HugeNumber, WritesItsThreeTextForms) {
     using HugeNumberHelper::Beautify;
     const std::pair<std::string, std::string_view> cases[] = {{H(0, 7).ToString(), "0e0"},
                                                               {H(1.5f, 3).ToString(), "1.5e3"},
-                                                              {H(1.5f).ToPlainString(true), "1.500"},
-                                                              {H(2.5f).ToPlainString(false), "3"},
-                                                              {H(-5, 5).ToPlainString(true), "-500'000"},
-                                                              {H(3.7f, 8).ToPlainString(false), "370'000'000"},
-                                                              {H(1, 12).ToPlainString(false), "1e12"},
                                                               {Beautify(H(1.2345678f, 4), false), "12.345"},
                                                               {Beautify(H(1.0001f, 3), false), "1"},
                                                               {Beautify(H(1.0001f, 3), true), "1.000"},
                                                               {Beautify(H(-1.5f, 2), false), "-150"},
                                                               {Beautify(H(5, -1), false), "0.5"}};
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+}
+
+TEST(HugeNumber, WritesThePlainFormWithTheDigitsOfTheNormalForm) {
+    using HugeNumberHelper::Parse;
+    const std::tuple<H, bool, std::string_view> cases[] = {
+        {H(1.2345678f, 7), false, "12'345'678"},
+        {H(3.7f, 8), false, "370'000'000"},
+        {H(1.1f, 2), false, "110"},
+        {H(5, 6), false, "5'000'000"},
+        {H(5, 6), true, "5'000'000"},
+        {H(-5, 5), true, "-500'000"},
+        {H(1.5f), true, "1.500"},
+        {H(1.2345678f, 3), true, "1'234.568"},
+        // Halves go away from zero, at the last place shown.
+        {H(2.5f), false, "3"},
+        {H(-2.5f), false, "-3"},
+        {H(1.2345f), true, "1.235"},
+        {H(5, -4), true, "0.001"},
+        {H(-5, -4), true, "-0.001"},
+        {H(4.9f, -4), true, "0"},
+        {H(-4.9f, -4), true, "0"},
+        {H(5, -1), false, "1"},
+        {H(1, -7), true, "0"},
+        {H(1, -99), true, "0"},
+        {H(0, 20), true, "0"},
+        // Set keeps a mantissa that is not normal.
+        {Parse("-12"), false, "-12"},
+        {Parse("0.5e3"), true, "500"},
+        {H(9.999999f, 11), false, "999'999'900'000"},
+        {H(1.0000001f, 11), false, "100'000'010'000"},
+        {H(-1, 11), false, "-100'000'000'000"},
+        {H(1, 12), false, "1e12"},
+        {H(-1.5f, 12), true, "-1.5e12"},
+    };
+    for (const auto& [number, showDecimals, text] : cases) {
+        EXPECT_EQ(number.ToPlainString(showDecimals), text) << number.ToString() << (showDecimals ? " with" : "");
+    }
 }
 
 TEST(HugeNumber, ReadsOnlyWellFormedText) {
