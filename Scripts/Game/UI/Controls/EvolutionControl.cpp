@@ -20,6 +20,8 @@ void EvolutionControl::Describe(Engine::Fields<EvolutionControl>& fields) {
     fields.Add("m_PalletSpeed", &EvolutionControl::m_PalletSpeed);
     fields.Add("m_PalletSize", &EvolutionControl::m_PalletSize);
     fields.Add("m_UpgradeCost", &EvolutionControl::m_UpgradeCost);
+    fields.Add("m_UpgradeCostText", &EvolutionControl::m_UpgradeCostText);
+    fields.Add("m_LastCreatureText", &EvolutionControl::m_LastCreatureText);
     fields.Add("m_AnimationContainer", &EvolutionControl::m_AnimationContainer);
     fields.Add("m_AnimationLevel_1", &EvolutionControl::m_AnimationLevel_1);
     fields.Add("m_AnimationLevel_2", &EvolutionControl::m_AnimationLevel_2);
@@ -60,8 +62,9 @@ void EvolutionControl::OnDisable() {
 void EvolutionControl::UpdateVisuals() {
     const CreatureAgent& agent = *m_creatureAgent;
     m_Icon->SetSprite(agent.CreatureSprite());
-    const std::string cost = Core::ResourceExtensions::ToStringSync(agent.EvolutionCost()) + "[e]";
-    m_UpgradeCost->SetValue("value", agent.IsLastCretaure() ? "MAX" : cost);
+    const Engine::LocalizedText& costText = agent.IsLastCretaure() ? m_LastCreatureText : m_UpgradeCostText;
+    if (m_UpgradeCost->Text().Reference() != costText.Reference()) m_UpgradeCost->SetText(costText);
+    m_UpgradeCost->SetValue("value", Core::ResourceExtensions::ToStringSync(agent.EvolutionCost()) + "[e]");
     m_DefaultTransform->GetObject().SetActive(!agent.IsEvolutionAvailable());
     m_ActiveTransform->GetObject().SetActive(agent.IsEvolutionAvailable());
     m_EnabledTransform->GetObject().SetActive(CanEvolve());

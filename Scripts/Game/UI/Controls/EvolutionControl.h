@@ -66,6 +66,9 @@ private:
     Pips m_PalletSpeed;
     Pips m_PalletSize;
     Engine::Ref<CustomText> m_UpgradeCost;
+    /// The price's text, and what it says instead for the last creature, which evolves no further.
+    Engine::LocalizedText m_UpgradeCostText;
+    Engine::LocalizedText m_LastCreatureText;
     Engine::Ref<Engine::Transform> m_AnimationContainer;
     Engine::Ref<Engine::Transform> m_AnimationLevel_1;
     Engine::Ref<Engine::Transform> m_AnimationLevel_2;
