@@ -26,6 +26,9 @@ public:
     /// The chest on offer as of the last update, or `None`.
     Core::LootboxType CurrentLootboxType() const { return m_currentLootboxType; }
     bool IsReady() const { return m_currentLootboxType != Core::LootboxType::None; }
+    /// Whether the clock has moved the offer on since the last update: a cooldown has run out, or the clock was set
+    /// back into one. Nothing else tells the agent, so the screens that show it keep asking.
+    bool IsOutOfDate() const { return m_currentLootboxType != GetActiveLoginBonus(); }
     const Core::LootboxData& CurrentLootboxData() const { return m_currentLootboxData; }
     const Engine::LocalizedText& CurrentLootboxName() const { return m_currentLootboxData.Name(); }
     const std::vector<Core::Reward>& CurrentLootboxRewards() const { return m_currentLootboxRewards; }

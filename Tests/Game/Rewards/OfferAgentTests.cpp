@@ -123,6 +123,34 @@ TEST_F(Offers, ChestsComeInTurnAndOpenOnceADay) {
     EXPECT_EQ(agent.NextLoginBonusTime(), Time::Now() + 24h);
 }
 
+TEST_F(Offers, AChestOnOfferIsOutOfDateOnceItsCooldownHasRunOutOrTheClockHasGoneBackIntoIt) {
+    Define("Lootboxes", R"({"m_Lootboxes": [{"m_Type": "Bronze", "m_Rewards": [{"m_Type": "Text"}]}]})");
+    Open(0);
+    GameState::Unlocks().SetIsShopUnlocked(false);
+    const Engine::DateTime opened = Time::Now();
+    GameState::LoginBonus().SetLastOpenedBronze(opened);
+    LoginRewardAgent agent;
+    RunFrames();
+    ASSERT_TRUE(agent.IsInitialized());
+    ASSERT_FALSE(agent.IsReady());
+
+    const std::pair<Engine::TimeSpan, bool> sinceOpened[] = {{23h, false}, {24h, false}, {24h + 1s, true}};
+    for (const auto& [since, isOutOfDate] : sinceOpened) {
+        Engine::Clock::Skip(opened + since - Time::Now());
+        EXPECT_EQ(agent.IsOutOfDate(), isOutOfDate) << Engine::TotalHours(since) << " hours after";
+    }
+    agent.Update(true);
+    EXPECT_TRUE(agent.IsReady());
+    EXPECT_FALSE(agent.IsOutOfDate());
+
+    Engine::Clock::Skip(-2h);
+    EXPECT_TRUE(agent.IsOutOfDate()) << "the chest is on its cooldown again";
+    agent.Update(true);
+    EXPECT_FALSE(agent.IsReady());
+    Engine::Clock::Skip(-48h);
+    EXPECT_FALSE(agent.IsOutOfDate()) << "before its last opening a chest is not ready either";
+}
+
 TEST_F(Offers, AnEmptyChestTakesNoToken) {
     Define("Lootboxes", "{}");
     Open(0);

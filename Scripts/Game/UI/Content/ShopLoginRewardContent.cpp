@@ -105,8 +105,7 @@ void ShopLoginRewardContent::UpdateButtons() {
 }
 
 void ShopLoginRewardContent::OnSecond() {
-    const bool hasRipened = m_LoginRewardAgent->CurrentLootboxType() != LoginRewardAgent::GetActiveLoginBonus();
-    if (hasRipened && !m_isClaiming) {
+    if (m_LoginRewardAgent->IsOutOfDate() && !m_isClaiming) {
         m_LoginRewardAgent->Update(false);
     } else {
         UpdateTimers();

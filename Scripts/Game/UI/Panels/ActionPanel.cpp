@@ -141,8 +141,7 @@ void ActionPanel::UpdateChest() {
     const ShopAgent& shop = *m_ShopAgent;
     LoginRewardAgent& chests = *m_LoginRewardAgent;
     if (!shop.IsInitialized() || !chests.IsInitialized()) return;
-    // Nothing tells the agent when a cooldown has run out.
-    if (chests.CurrentLootboxType() != LoginRewardAgent::GetActiveLoginBonus()) chests.Update(true);
+    if (chests.IsOutOfDate()) chests.Update(true);
     m_ActionChest->GetObject().SetActive(shop.IsLoginbonusUnlocked() &&
                                          chests.CurrentLootboxType() == Core::LootboxType::Bronze);
 }
