@@ -11,6 +11,7 @@
 #include "Scripts/Game/UI/Controls/ProgressBarControl.h"
 #include "Scripts/Game/UI/Controls/TabControl.h"
 #include "Scripts/Game/UI/Controls/ToggleControl.h"
+#include "Scripts/Game/UI/Helper/TapGuard.h"
 #include "Tests/Common/EconomyTest.h"
 #include "Tests/Common/Finger.h"
 
@@ -259,6 +260,26 @@ TEST(LogRangeConverter, PassesThroughItsThreeValuesBothWays) {
         EXPECT_NEAR(converter.ToRange(share), value, 1e-3);
         EXPECT_NEAR(converter.ToNormalized(value), share, 1e-4);
     }
+}
+
+using TapGuards = EngineTest;
+
+TEST_F(TapGuards, LetATapActOnlyOnceTheLastOnesActionIsOverAndADoubleTapsMomentHasPassed) {
+    TapGuard taps;
+    EXPECT_FALSE(taps.Release()) << "nothing was under way";
+    ASSERT_TRUE(taps.Accept());
+    RunSeconds(5);
+    EXPECT_FALSE(taps.Accept()) << "the action is still under way";
+    EXPECT_TRUE(taps.Release());
+    EXPECT_FALSE(taps.Release());
+    EXPECT_TRUE(taps.Accept()) << "after a failure the player may try again";
+
+    // An action that is over within the tap, such as a purchase.
+    EXPECT_TRUE(taps.Release());
+    RunFrames(2);
+    EXPECT_FALSE(taps.Accept()) << "the second half of a double tap";
+    RunSeconds(TapGuard::DOUBLE_TAP_SECONDS);
+    EXPECT_TRUE(taps.Accept());
 }
 
 } // namespace Velmora::Games::Tidelorn::Game::UI

@@ -99,13 +99,13 @@ void ShopLoginRewardContent::ShowReadyChest() {
 }
 
 void ShopLoginRewardContent::UpdateButtons() {
-    m_ReadyButtonFree->SetIsDisabled(m_isClaiming);
-    m_ReadyButtonAd->SetIsDisabled(m_isClaiming);
-    m_ReadyButtonResource->SetIsDisabled(m_isClaiming || !m_LoginRewardAgent->CanAfford());
+    m_ReadyButtonFree->SetIsDisabled(m_taps.IsBusy());
+    m_ReadyButtonAd->SetIsDisabled(m_taps.IsBusy());
+    m_ReadyButtonResource->SetIsDisabled(m_taps.IsBusy() || !m_LoginRewardAgent->CanAfford());
 }
 
 void ShopLoginRewardContent::OnSecond() {
-    if (m_LoginRewardAgent->IsOutOfDate() && !m_isClaiming) {
+    if (m_LoginRewardAgent->IsOutOfDate() && !m_taps.IsBusy()) {
         m_LoginRewardAgent->Update(false);
     } else {
         UpdateTimers();
@@ -119,7 +119,7 @@ void ShopLoginRewardContent::UpdateTimers() {
 }
 
 void ShopLoginRewardContent::Claim() {
-    if (!m_LoginRewardAgent || std::exchange(m_isClaiming, true)) return;
+    if (!m_LoginRewardAgent || !m_taps.Accept()) return;
     UpdateButtons();
     m_LoginRewardAgent->Claim();
 }
@@ -132,7 +132,7 @@ void ShopLoginRewardContent::OnOpen(const LootEventArgs& opened) {
 }
 
 void ShopLoginRewardContent::EndClaim() {
-    m_isClaiming = false;
+    m_taps.Release();
     UpdateButtons();
 }
 

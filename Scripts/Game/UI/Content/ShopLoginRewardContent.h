@@ -7,6 +7,7 @@
 #include "Engine/Scene/Template.h"
 #include "Scripts/Game/Agents/LoginRewardAgent.h"
 #include "Scripts/Game/UI/Content/Content.h"
+#include "Scripts/Game/UI/Helper/TapGuard.h"
 #include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
 
 namespace Engine {
@@ -47,7 +48,7 @@ private:
 
     std::optional<LoginRewardAgent> m_LoginRewardAgent;
     /// From the tap until the claim has failed or its reward dialog has closed.
-    bool m_isClaiming = false;
+    TapGuard m_taps;
     Engine::Timer m_countdown;
     ORM::Subscriptions m_subscriptions;
 

@@ -40,10 +40,13 @@ void TimeSkipItem::UpdateDisplay() {
 }
 
 void TimeSkipItem::OnClick() {
-    if (!m_agentEntry || m_isSkipping || !m_agentEntry->Buy()) return;
+    if (!m_agentEntry || !m_taps.Accept()) return;
+    if (!m_agentEntry->Buy()) {
+        m_taps.Release();
+        return;
+    }
     IModal& dialog = ModalManager::Instance()->ShowTimeSkipModal(m_TimeSkipLength, true, {});
-    m_isSkipping = true;
-    dialog.OnClose({this, [this] { m_isSkipping = false; }});
+    dialog.OnClose({this, [this] { m_taps.Release(); }});
 }
 
 } // namespace Velmora::Games::Tidelorn::Game::UI

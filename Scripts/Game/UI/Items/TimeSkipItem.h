@@ -4,6 +4,7 @@
 
 #include "Engine/Render/Sprite.h"
 #include "Scripts/Game/Agents/TimeSkipAgent.h"
+#include "Scripts/Game/UI/Helper/TapGuard.h"
 #include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
 
 namespace Velmora::Games::Tidelorn::Game::UI {
@@ -29,7 +30,7 @@ private:
 
     std::shared_ptr<TimeSkipAgent::TimeSkipEntry> m_agentEntry;
     /// While the skip's dialog is open, so that a double tap pays once.
-    bool m_isSkipping = false;
+    TapGuard m_taps;
     ORM::Subscriptions m_subscriptions;
 
     Engine::Sprite m_Icon;

@@ -35,15 +35,18 @@ void AscendModal::Init(PrestigeAgent& agent) {
 }
 
 void AscendModal::OnAscendClick() {
-    if (std::exchange(m_hasChosen, true)) return;
+    if (!m_taps.Accept()) return;
     ModalManager::Instance()
         ->ShowClaimResetModal(*m_prestigeAgent, false)
         .OnClose({this, &AscendModal::CloseAndNavigateBack});
 }
 
 void AscendModal::OnAscendPaidClick() {
-    if (m_hasChosen || !m_prestigeAgent->ResetPayed()) return;
-    m_hasChosen = true;
+    if (!m_taps.Accept()) return;
+    if (!m_prestigeAgent->ResetPayed()) {
+        m_taps.Release();
+        return;
+    }
     ModalManager::Instance()->ShowClaimResetModal(*m_prestigeAgent, true).OnClose({this, &AscendModal::Close});
 }
 

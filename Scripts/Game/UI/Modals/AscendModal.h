@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Game/UI/Helper/TapGuard.h"
 #include "Scripts/Game/UI/Modals/ModalContent.h"
 
 namespace Velmora::Games::Tidelorn::Game {
@@ -27,7 +28,7 @@ private:
 
     Engine::Ref<PrestigeAgent> m_prestigeAgent;
     /// Taps that slip through while the ceremony fades in or out must not ascend again.
-    bool m_hasChosen = false;
+    TapGuard m_taps;
 
     Engine::Ref<ButtonResourceControl> m_RewardPreview;
     Engine::Ref<CustomText> m_DescriptionNormal;

@@ -1,6 +1,5 @@
 #include "Scripts/Game/UI/Modals/BoosterModal.h"
 
-#include "Engine/Time/Clock.h"
 #include "Scripts/Core/Extensions/DateTimeExtensions.h"
 #include "Scripts/Game/Sound/SoundManager.h"
 #include "Scripts/Game/UI/Controls/ButtonControl.h"
@@ -84,18 +83,14 @@ void BoosterModal::UpdateDisplay() {
 }
 
 void BoosterModal::OnBoostBuyClick() {
-    if (AcceptTap() && m_BoostAgent->Buy()) PlayBoostSound();
+    if (!m_taps.Accept()) return;
+    const bool isBought = m_BoostAgent->Buy();
+    m_taps.Release();
+    if (isBought) PlayBoostSound();
 }
 
 void BoosterModal::OnBoostAdClick() {
-    if (AcceptTap()) m_BoostAgent->WatchAd({}, &PlayBoostSound);
-}
-
-bool BoosterModal::AcceptTap() {
-    constexpr double DOUBLE_TAP_SECONDS = 0.35;
-    if (Engine::Clock::RealTime() < m_nextTapTime) return false;
-    m_nextTapTime = Engine::Clock::RealTime() + DOUBLE_TAP_SECONDS;
-    return true;
+    if (m_taps.Accept()) m_BoostAgent->WatchAd({this, [this] { m_taps.Release(); }}, &PlayBoostSound);
 }
 
 } // namespace Velmora::Games::Tidelorn::Game::UI

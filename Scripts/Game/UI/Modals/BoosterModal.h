@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Scripts/Game/Agents/BoostAgent.h"
+#include "Scripts/Game/UI/Helper/TapGuard.h"
 #include "Scripts/Game/UI/Modals/ModalContent.h"
 
 namespace Velmora::Games::Tidelorn::Game::UI {
@@ -26,11 +27,10 @@ private:
     void UpdateDisplay();
     void OnBoostBuyClick();
     void OnBoostAdClick();
-    /// False for the second half of a double tap: the dialog stays open, so it would buy again.
-    bool AcceptTap();
 
     std::optional<BoostAgent> m_BoostAgent;
-    double m_nextTapTime = 0;
+    /// The dialog stays open after a purchase, so the second half of a double tap would buy again.
+    TapGuard m_taps;
     /// The whole minutes that were left at the last `UpdateDisplay`.
     std::chrono::minutes m_shownTimeLeft{};
 

@@ -74,7 +74,7 @@ void ClaimEnergyModal::UpdateDisplay() {
 }
 
 void ClaimEnergyModal::UpdateButtons() {
-    const bool isDisabled = m_isClaiming || !m_afkAgent->IsInitialized();
+    const bool isDisabled = m_taps.IsBusy() || !m_afkAgent->IsInitialized();
     m_ButtonTripleBuy->SetIsDisabled(isDisabled);
     for (const auto& button : {m_ButtonSingleFree, m_ButtonDoubleAd, m_ButtonDoubleFree}) {
         button->SetIsDisabled(isDisabled);
@@ -82,7 +82,7 @@ void ClaimEnergyModal::UpdateButtons() {
 }
 
 void ClaimEnergyModal::Claim(void (AFKAgent::*collect)()) {
-    m_isClaiming = true;
+    if (!m_taps.Accept()) return;
     UpdateButtons();
     std::invoke(collect, *m_afkAgent);
 }
@@ -99,7 +99,7 @@ void ClaimEnergyModal::OnCollectSuccess() {
 }
 
 void ClaimEnergyModal::OnCollectFail() {
-    m_isClaiming = false;
+    m_taps.Release();
     UpdateButtons();
 }
 

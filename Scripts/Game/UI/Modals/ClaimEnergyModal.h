@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Scripts/Game/Agents/AFKAgent.h"
+#include "Scripts/Game/UI/Helper/TapGuard.h"
 #include "Scripts/Game/UI/Modals/ModalContent.h"
 
 namespace Velmora::Games::Tidelorn::Game {
@@ -41,7 +42,8 @@ private:
     void CloseSoon();
 
     std::optional<AFKAgent> m_afkAgent;
-    bool m_isClaiming = false;
+    /// From a claim until it has failed; after a success for good.
+    TapGuard m_taps;
     bool m_isPaid = false;
 
     Engine::Ref<ButtonResourceControl> m_DefaultRewardDisp;

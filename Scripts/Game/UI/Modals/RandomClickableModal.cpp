@@ -38,19 +38,19 @@ void RandomClickableModal::ShowButtons(bool show) {
 }
 
 void RandomClickableModal::Claim() {
-    m_isClaiming = true;
+    if (!m_taps.Accept()) return;
     ShowButtons(false);
     m_agent->Claim(GameManager::CurrentMode());
 }
 
 void RandomClickableModal::OnClaimed(const LootEventArgs& loot) {
-    if (!std::exchange(m_isClaiming, false)) return;
+    if (!m_taps.Release()) return;
     Close();
     ModalManager::Instance()->ShowRewardModal(loot.Rewards, m_Model, true);
 }
 
 void RandomClickableModal::OnFailed() {
-    if (!std::exchange(m_isClaiming, false)) return;
+    if (!m_taps.Release()) return;
     ModalManager::ShowError("Failed to claim reward.");
     ShowButtons(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Template.h"
+#include "Scripts/Game/UI/Helper/TapGuard.h"
 #include "Scripts/Game/UI/Modals/ModalContent.h"
 
 namespace Velmora::Games::Tidelorn::Game {
@@ -31,8 +32,9 @@ private:
     void OnFailed();
 
     Engine::Ref<RandomClickableAgent> m_agent;
-    /// The agent answers all dialogs alike, and a second star may have been caught meanwhile.
-    bool m_isClaiming = false;
+    /// Busy while this dialog's claim is under way: the agent answers all dialogs alike, and a second star may have
+    /// been caught meanwhile.
+    TapGuard m_taps;
 
     /// What the reward dialog opens.
     Engine::Template m_Model;
