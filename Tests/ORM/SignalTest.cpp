@@ -1,5 +1,6 @@
 #include "Engine/Assets/Assets.h"
 #include "Scripts/ORM/Framework.h"
+#include "Scripts/ORM/Wrappers/Signals/Subscriptions.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace Velmora::Games::Tidelorn {
@@ -32,6 +33,28 @@ public:
     int Value = 0;
 };
 ENGINE_BEHAVIOUR(Switch);
+
+/// Listens once it has been given a signal, which may come before or after it is enabled.
+class LateListener : public SuperBehaviour {
+public:
+    void Init(Signal<>& signal) {
+        m_signal = &signal;
+        if (IsRunning()) OnEnable();
+    }
+
+    int Heard = 0;
+
+private:
+    void OnEnable() override {
+        if (m_signal) m_subscriptions.Add(*m_signal, {this, &LateListener::Hear});
+    }
+    void OnDisable() override { m_subscriptions.Clear(); }
+    void Hear() { ++Heard; }
+
+    Signal<>* m_signal = nullptr;
+    ORM::Subscriptions m_subscriptions;
+};
+ENGINE_BEHAVIOUR(LateListener);
 
 class SignalTest : public EngineTest {
 protected:
@@ -153,6 +176,27 @@ TEST_F(SignalTest, SceneBindingsRunOnlyBehindAnObserver) {
     control.OnChange.Invoke(&control, -1);
     EXPECT_EQ(Take(), "04");
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[EditorEvent] negative")));
+}
+
+TEST_F(SignalTest, ALateSubscriptionThatRunsAgainStillDeliversOnceAndEndsWithTheListener) {
+    Signal<> signal;
+    auto& listener = Build(R"(<Object name="Listener"><LateListener/></Object>)").Require<LateListener>();
+    listener.Init(signal);
+    listener.Init(signal);
+    signal.Invoke();
+    EXPECT_EQ(listener.Heard, 1);
+
+    listener.GetObject().SetActive(false);
+    signal.Invoke();
+    EXPECT_EQ(listener.Heard, 1);
+    listener.GetObject().SetActive(true);
+    listener.Init(signal);
+    signal.Invoke();
+    EXPECT_EQ(listener.Heard, 2);
+
+    listener.GetObject().Destroy();
+    RunFrames();
+    EXPECT_FALSE(signal.HasObservers());
 }
 
 TEST_F(SignalTest, AFailuresStackLinesBecomeLinks) {
