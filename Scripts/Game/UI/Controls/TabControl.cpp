@@ -22,13 +22,12 @@ void TabControl::OnDisable() { Core::GameStateEvents::OnUpdatedUnlocks.Unsubscri
 
 void TabControl::OnStart() {
     if (m_Tabs.empty()) return;
-    for (const TabItemData& tab : m_Tabs) AddTab(tab);
+    for (std::size_t tab = 0; tab < m_Tabs.size(); ++tab) AddTab(tab);
 
-    const TabItemData* start = FindTab(m_StartTab);
-    if (!start) start = &m_Tabs.front();
-    if (start->HasContent() && !start->HasUnlockedContent() && FirstUnlockedTab()) start = FirstUnlockedTab();
-    MarkSelected(*start);
-    if (start->HasContent()) SwitchContent(*start, true);
+    std::size_t start = FindTab(m_StartTab).value_or(0);
+    if (m_Tabs[start].HasContent() && !m_Tabs[start].HasUnlockedContent()) start = FirstUnlockedTab().value_or(start);
+    MarkSelected(start);
+    if (m_Tabs[start].HasContent()) SwitchContent(start, true);
     m_isInitialized = true;
     UpdateTabs();
 }
@@ -39,66 +38,71 @@ bool TabControl::GoToTabNamed(const std::string& name, bool skipAnimation) {
         m_StartTab = name;
         return true;
     }
-    const TabItemData* tab = FindTab(name);
+    const auto tab = FindTab(name);
     if (tab) OnTabClicked(*tab, skipAnimation);
-    return tab != nullptr;
+    return tab.has_value();
 }
 
-const TabItemData* TabControl::FindTab(const std::string& name) const {
+std::optional<std::size_t> TabControl::FindTab(const std::string& name) const {
     const auto tab = std::ranges::find(m_Tabs, name, &TabItemData::Name);
-    return tab == m_Tabs.end() ? nullptr : &*tab;
+    if (tab == m_Tabs.end()) return std::nullopt;
+    return static_cast<std::size_t>(tab - m_Tabs.begin());
 }
 
-const TabItemData* TabControl::FirstUnlockedTab() const {
+std::optional<std::size_t> TabControl::FirstUnlockedTab() const {
     const auto tab = std::ranges::find_if(m_Tabs, &TabItemData::HasUnlockedContent);
-    return tab == m_Tabs.end() ? nullptr : &*tab;
+    if (tab == m_Tabs.end()) return std::nullopt;
+    return static_cast<std::size_t>(tab - m_Tabs.begin());
 }
 
-void TabControl::AddTab(const TabItemData& tab) {
+void TabControl::AddTab(std::size_t tab) {
     auto& item = m_TabItemTemplate.Instantiate<TabItem>(&m_TabItemsRef->GetObject());
-    item.GetObject().SetName(tab.Name());
-    item.SetData(tab);
-    item.OnClick.Subscribe({this, [this, &tab] { OnTabClicked(tab, false); }});
+    item.GetObject().SetName(m_Tabs[tab].Name());
+    item.SetData(m_Tabs[tab]);
+    item.OnClick.Subscribe({this, [this, tab] { OnTabClicked(tab, false); }});
     m_TabItems.push_back(&item);
 }
 
-void TabControl::MarkSelected(const TabItemData& tab) {
-    for (const auto& item : m_TabItems) item->SetIsSelected(item->Data() == tab);
+void TabControl::MarkSelected(std::size_t tab) {
+    for (std::size_t other = 0; other < m_TabItems.size(); ++other) m_TabItems[other]->SetIsSelected(other == tab);
 }
 
-void TabControl::OnTabClicked(const TabItemData& tab, bool skipAnimation) {
-    if (m_isNavigationLocked || &tab == m_currentTabItem) return;
+void TabControl::OnTabClicked(std::size_t tab, bool skipAnimation) {
+    if (m_isNavigationLocked || tab == m_currentTab) return;
     m_isNavigationLocked = true;
     MarkSelected(tab);
-    OnTabSelect.Invoke(this, tab);
-    tab.HasContent() ? SwitchContent(tab, skipAnimation) : FinishSwitch(tab);
+    OnTabSelect.Invoke(this, m_Tabs[tab]);
+    m_Tabs[tab].HasContent() ? SwitchContent(tab, skipAnimation) : FinishSwitch(tab);
     PlaySound(SoundName::UI_TabClick);
-    FeedbackHelper::SuccessButton(m_TabItems[static_cast<size_t>(&tab - m_Tabs.data())]->GetTransform());
+    FeedbackHelper::SuccessButton(m_TabItems[tab]->GetTransform());
 }
 
-void TabControl::SwitchContent(const TabItemData& tab, bool skipAnimation) {
+void TabControl::SwitchContent(std::size_t tab, bool skipAnimation) {
     const Engine::Ref<Content> previous = m_currentContent;
-    const bool isFromLeft = previous && &tab < m_currentTabItem;
-    m_currentContent = &tab.Content().Instantiate<Content>(&m_ContentRef->GetObject());
-    m_currentTabItem = &tab;
+    const bool isFromLeft = previous && m_currentTab && tab < *m_currentTab;
+    m_currentContent = &m_Tabs[tab].Content().Instantiate<Content>(&m_ContentRef->GetObject());
+    m_currentTab = tab;
     if (previous && !skipAnimation) {
-        return m_currentContent->SlideOver(*previous, isFromLeft, {this, [this, &tab] { FinishSwitch(tab); }});
+        return m_currentContent->SlideOver(*previous, isFromLeft, {this, [this, tab] { FinishSwitch(tab); }});
     }
     if (previous) previous->GetObject().Destroy();
     if (m_isInitialized) FinishSwitch(tab);
 }
 
-void TabControl::FinishSwitch(const TabItemData& tab) {
+void TabControl::FinishSwitch(std::size_t tab) {
     m_isNavigationLocked = false;
-    OnTabSelected.Invoke(this, tab);
+    OnTabSelected.Invoke(this, m_Tabs[tab]);
 }
 
 void TabControl::UpdateTabs() {
-    for (const auto& item : m_TabItems) {
-        if (!item->Data().HasContent()) continue;
-        const bool isUnlocked = item->Data().HasUnlockedContent();
-        item->GetObject().SetActive(isUnlocked);
-        if (!isUnlocked && item->IsSelected() && FirstUnlockedTab()) GoToTab(*FirstUnlockedTab(), false);
+    for (std::size_t tab = 0; tab < m_TabItems.size(); ++tab) {
+        TabItem& item = *m_TabItems[tab];
+        if (!m_Tabs[tab].HasContent()) continue;
+        const bool isUnlocked = m_Tabs[tab].HasUnlockedContent();
+        item.GetObject().SetActive(isUnlocked);
+        if (!isUnlocked && item.IsSelected()) {
+            if (const auto unlocked = FirstUnlockedTab()) OnTabClicked(*unlocked, false);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Scripts/Game/UI/Controls/TabItem.h"
 
 namespace Velmora::Games::Tidelorn::Game::UI {
@@ -12,7 +14,7 @@ public:
     /// A switch is under way, and choices are ignored.
     bool IsNavigationLocked() const { return m_isNavigationLocked; }
     /// The tab whose screen shows. Both are null before the control has started.
-    const TabItemData* CurrentTabItem() const { return m_currentTabItem; }
+    const TabItemData* CurrentTabItem() const { return m_currentTab ? &m_Tabs.at(*m_currentTab) : nullptr; }
     Content* CurrentContent() const { return m_currentContent.Get(); }
 
     /// False while locked or for an unknown tab. Before the control has started, it chooses the first tab to show.
@@ -31,19 +33,20 @@ private:
     void OnStart() override;
 
     bool GoToTabNamed(const std::string& name, bool skipAnimation);
-    const TabItemData* FindTab(const std::string& name) const;
-    const TabItemData* FirstUnlockedTab() const;
-    void AddTab(const TabItemData& tab);
-    void MarkSelected(const TabItemData& tab);
-    void OnTabClicked(const TabItemData& tab, bool skipAnimation);
-    void SwitchContent(const TabItemData& tab, bool skipAnimation);
-    void FinishSwitch(const TabItemData& tab);
+    /// These give an index of `m_Tabs`.
+    std::optional<std::size_t> FindTab(const std::string& name) const;
+    std::optional<std::size_t> FirstUnlockedTab() const;
+    void AddTab(std::size_t tab);
+    void MarkSelected(std::size_t tab);
+    void OnTabClicked(std::size_t tab, bool skipAnimation);
+    void SwitchContent(std::size_t tab, bool skipAnimation);
+    void FinishSwitch(std::size_t tab);
     void UpdateTabs();
 
-    /// One for each of `m_Tabs`.
+    /// One for each of `m_Tabs`, in their order.
     std::vector<Engine::Ref<TabItem>> m_TabItems;
     Engine::Ref<Content> m_currentContent;
-    const TabItemData* m_currentTabItem = nullptr;
+    std::optional<std::size_t> m_currentTab;
     bool m_isNavigationLocked = false;
     bool m_isInitialized = false;
 
