@@ -175,6 +175,22 @@ TEST_F(EnergyDialogs, QuittingPaysWhatIsStillOwed) {
     EXPECT_NEAR(StoredEnergy(), 2 * Due, Due / 100);
 }
 
+/// How long before the start the player was last online, if ever.
+struct Returns : Dialogs, testing::WithParamInterface<std::pair<std::optional<Engine::TimeSpan>, size_t>> {};
+
+TEST_P(Returns, OfferWhatWasEarnedAfterAQuarterOfAnHourAwayOrMore) {
+    const auto [away, dialogs] = GetParam();
+    const std::string lastOnline =
+        away ? fmt::format(R"(, "m_LastOnline": {{"m_Ticks": {}}})", (Engine::Clock::UtcNow() - *away).Ticks()) : "";
+    Start({{"Activity", fmt::format(R"({{"m_InteractionOpenCount": 3{}}})", lastOnline)},
+           {"Unlocks", R"({"m_IsAutomationUnlocked": true})"}});
+    EXPECT_EQ(Engine::Scene::FindAll<ClaimEnergyModal>().size(), dialogs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Away, Returns,
+                         testing::Values(std::pair(std::nullopt, 0u), std::pair(14min, 0u), std::pair(15min, 1u),
+                                         std::pair(-1h, 0u)));
+
 TEST_F(Dialogs, AllFitTheScreenAndTheirTextsInEveryLanguage) {
     Start();
     RandomClickableAgent star;

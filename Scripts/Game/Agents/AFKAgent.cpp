@@ -3,10 +3,8 @@
 #include "Engine/Async/Waits.h"
 #include "Scripts/Core/Definitions/DefinitionStore.h"
 #include "Scripts/Core/Definitions/PriceDefinition.h"
-#include "Scripts/Core/Manager/SystemManager.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
-#include "Scripts/Core/Static/TLTime.h"
 #include "Scripts/Game/Manager/AdsManager.h"
 #include "Scripts/Game/Manager/GameManager.h"
 #include "Scripts/Game/Manager/ModifierStore.h"
@@ -17,15 +15,6 @@ namespace Velmora::Games::Tidelorn::Game {
 using namespace Core;
 using namespace std::chrono_literals;
 
-namespace {
-
-Engine::TimeSpan TimeSinceLastOnline() {
-    const Engine::DateTime lastOnline = GameState::Activity().LastOnline();
-    return lastOnline == Engine::DateTime() ? 0s : TLTime::Now() - lastOnline;
-}
-
-} // namespace
-
 AFKAgent::AFKAgent(Engine::TimeSpan timeSpan, Action onAgentInit, Action onAgentChange, Action onCollected,
                    Action onCollectFailed)
     : Agent("AFKAgent"), m_TimeSpan(timeSpan) {
@@ -34,14 +23,9 @@ AFKAgent::AFKAgent(Engine::TimeSpan timeSpan, Action onAgentInit, Action onAgent
     OnCollectFailed.Subscribe(onCollectFailed);
 }
 
-void AFKAgent::StampLastOnline() { GameState::Activity().SetLastOnline(TLTime::Now() - s_unpaidTime); }
-
 Engine::Task<> AFKAgent::Init() {
-    if (m_TimeSpan == 0s) m_TimeSpan = TimeSinceLastOnline();
-    // The clock may have been set back.
-    if (m_TimeSpan < 0s) m_TimeSpan = 0s;
-    SetUnpaidTime(m_TimeSpan);
-    StampLastOnline();
+    m_TimeSpan = m_TimeSpan == 0s ? Absence::Length() : std::max(m_TimeSpan, Engine::TimeSpan(0s));
+    m_offer.Open(m_TimeSpan);
 
     const Action update{this, [this] { Update(false); }};
     m_defaultCreatureAgent.emplace(EventName::None, Action(), update).SetAllowAsync(true);
@@ -115,15 +99,7 @@ void AFKAgent::Pay(int times) {
     ResourceManager::Instance()->AddEnergy(m_defaultReward * times, ORM::GameMode::Default);
     ResourceManager::Instance()->AddEnergy(m_eventReward * times, ORM::GameMode::Event);
 
-    // A quit during a pause pays what was on offer, and leaves the pause owed.
-    Activity& activity = GameState::Activity();
-    const Engine::DateTime paidUntil = activity.LastOnline() + m_unpaidTime;
-    SetUnpaidTime({});
-    if (SystemManager::IsPaused()) {
-        activity.SetLastOnline(paidUntil);
-    } else {
-        StampLastOnline();
-    }
+    m_offer.Pay();
     // Stored with the stamp, so that a game killed now neither pays the absence again nor forgets the payment.
     GameState::Resources().Save(true);
     OnCollected.Invoke();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 
 #include "Engine/Time/DateTime.h"
 #include "Scripts/Game/Agents/CreatureAgent.h"
+#include "Scripts/Game/Helpers/Absence.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -19,11 +19,6 @@ public:
     /// A span of zero stands for the time since the player was last online.
     explicit AFKAgent(Engine::TimeSpan timeSpan, Action onAgentInit = {}, Action onAgentChange = {},
                       Action onCollected = {}, Action onCollectFailed = {});
-    ~AFKAgent() override { SetUnpaidTime({}); }
-
-    /// Notes that the player is online now, less the spans that agents have yet to pay. If the game is killed first,
-    /// its next start takes those for an absence and offers them again.
-    static void StampLastOnline();
 
     Engine::TimeSpan TimeSpan() const { return m_TimeSpan; }
     Numbers::HugeNumber DefaultReward() const { return m_defaultReward; }
@@ -49,13 +44,9 @@ private:
 
     bool RefuseUnlessReady();
     void Pay(int times);
-    void SetUnpaidTime(Engine::TimeSpan time) { s_unpaidTime += time - std::exchange(m_unpaidTime, time); }
-
-    /// The sum over all agents.
-    static inline Engine::TimeSpan s_unpaidTime{};
 
     Engine::TimeSpan m_TimeSpan;
-    Engine::TimeSpan m_unpaidTime{};
+    Absence::Offer m_offer;
     std::optional<CreatureAgent> m_defaultCreatureAgent;
     std::optional<CreatureAgent> m_eventCreatureAgent;
     Numbers::HugeNumber m_defaultReward;

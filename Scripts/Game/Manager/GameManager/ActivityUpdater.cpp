@@ -5,7 +5,7 @@
 #include "Scripts/Core/Manager/SystemManager.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/TLTime.h"
-#include "Scripts/Game/Agents/AFKAgent.h"
+#include "Scripts/Game/Helpers/Absence.h"
 #include "Scripts/Game/Manager/GameManager.h"
 #include "Scripts/Game/Manager/ModalManager.h"
 
@@ -20,11 +20,8 @@ ENGINE_BEHAVIOUR(ActivityUpdater);
 namespace {
 
 constexpr double STAMP_INTERVAL_SECONDS = 60;
-constexpr auto SHORTEST_PAID_ABSENCE = 15min;
 /// The return from a pause may be announced more than once.
 constexpr auto SAME_RETURN = 6s;
-/// Closing the window pauses the game a moment before it quits.
-constexpr auto PAUSE_OF_CLOSING = 5s;
 
 void UpdateStreak(Activity& activity) {
     const Engine::TimeSpan gap = TLTime::Now() - activity.LastStreakRegisterd();
@@ -61,7 +58,7 @@ void ActivityUpdater::OnFrame() {
     nextUpdate = TLTime::TimeAsDouble() + STAMP_INTERVAL_SECONDS;
 
     // The energy goes with the stamp: the time before it will never be paid as an absence.
-    AFKAgent::StampLastOnline();
+    Absence::Stamp();
     GameState::Resources().Save();
 }
 
@@ -69,20 +66,13 @@ void ActivityUpdater::OnQuit() {
     Activity& activity = GameState::Activity();
     activity.SetTotalPlaytime(activity.TotalPlaytime() + Engine::FromSeconds(TLTime::TimeAsDouble()));
 
-    // The time spent paused is still owed.
-    const bool wasAway = SystemManager::IsPaused() && Clock::UtcNow() - m_pausedAt > PAUSE_OF_CLOSING;
-    if (!wasAway) AFKAgent::StampLastOnline();
+    Absence::StampAtQuit(m_pausedAt);
     GameState::Resources().Save(true);
 }
 
 void ActivityUpdater::OnGameStart() {
-    const Activity& activity = GameState::Activity();
-    if (GameState::IsMocked() || activity.InteractionOpenCount() == 1 || activity.LastOnline() == Engine::DateTime()) {
-        return;
-    }
-
-    if (Clock::UtcNow() - activity.LastOnline() >= SHORTEST_PAID_ABSENCE &&
-        GameState::Unlocks().IsAutomationUnlocked()) {
+    if (GameState::IsMocked() || GameState::Activity().InteractionOpenCount() == 1) return;
+    if (Absence::Length() >= Absence::SHORTEST_PAID && GameState::Unlocks().IsAutomationUnlocked()) {
         ModalManager::Instance()->ShowClaimEnergyModal();
     }
 }
@@ -92,7 +82,7 @@ void ActivityUpdater::OnPausedChanged(const PauseChangeArgs& pause) {
         m_pausedAt = pause.PauseStartedAt();
         return;
     }
-    if (pause.PauseDuration() < SHORTEST_PAID_ABSENCE) return;
+    if (pause.PauseDuration() < Absence::SHORTEST_PAID) return;
     if (std::chrono::abs(Clock::UtcNow() - m_energyModalShownAt) < SAME_RETURN) return;
 
     m_energyModalShownAt = Clock::UtcNow();

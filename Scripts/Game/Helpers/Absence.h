@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+
+#include "Engine/Time/DateTime.h"
+
+namespace Velmora::Games::Tidelorn::Game {
+
+/// The last-online time of the activity record, and what it means: the time since it is the absence that the offline
+/// earnings pay for. It follows the player while they play and passes over each span that has been paid. Spans that a
+/// dialog offers are kept behind it until they are paid, so that a game killed meanwhile offers them again.
+class Absence {
+public:
+    /// What a shorter absence earned is not offered, neither at the start nor on the return from a pause.
+    static constexpr Engine::TimeSpan SHORTEST_PAID = std::chrono::minutes(15);
+
+    /// Since the last-online time; zero if that was never written, or lies ahead because the clock was set back.
+    static Engine::TimeSpan Length();
+    /// The player is online now, less what is on offer.
+    static void Stamp();
+    /// Stamps, unless the game has been paused longer than closing the window takes: the time paused is still owed.
+    static void StampAtQuit(Engine::DateTime pausedAt);
+
+    /// A span that one dialog offers, from `Open` until it is paid or the offer is gone.
+    class Offer {
+    public:
+        Offer() = default;
+        Offer(const Offer&) = delete;
+        Offer& operator=(const Offer&) = delete;
+        ~Offer() { Withdraw(); }
+
+        /// Holds the span back from the stamps, and stamps.
+        void Open(Engine::TimeSpan span);
+        /// The last-online time passes over the span. A quit during a pause pays what was on offer and leaves the
+        /// pause owed; otherwise the player is online now.
+        void Pay();
+
+    private:
+        void Withdraw();
+
+        Engine::TimeSpan m_span{};
+    };
+
+private:
+    /// The sum over all open offers.
+    static inline Engine::TimeSpan s_onOffer{};
+};
+
+} // namespace Velmora::Games::Tidelorn::Game
