@@ -1,5 +1,9 @@
 #include "Engine/Runtime.h"
 
+#include <algorithm>
+#include <deque>
+#include <limits>
+
 #include "Engine/Async/BackgroundJob.h"
 #include "Engine/Async/MainThread.h"
 #include "Engine/Async/Waits.h"
@@ -18,6 +22,15 @@ namespace {
 
 bool s_isPaused = false;
 float s_unsteppedSeconds = 0.0f;
+
+/// In real time, from the start of a pause to the return.
+struct Pause {
+    double From;
+    double To;
+};
+/// A timer asks at the first frame after its moment, so it needs no more than the pauses since the last frame.
+constexpr std::size_t KEPT_PAUSES = 16;
+std::deque<Pause> s_pauses;
 
 } // namespace
 
@@ -61,8 +74,21 @@ void Runtime::RunPhysicsSteps() {
 
 bool Runtime::IsPaused() { return s_isPaused; }
 
+bool Runtime::WasPausedAt(double realTime) {
+    return std::ranges::any_of(s_pauses,
+                               [&](const Pause& pause) { return realTime >= pause.From && realTime < pause.To; });
+}
+
 void Runtime::SetPaused(bool isPaused) {
     if (std::exchange(s_isPaused, isPaused) == isPaused) return;
+    const double now = Clock::RealTime();
+    if (isPaused) {
+        // Open until the return.
+        s_pauses.push_back({now, std::numeric_limits<double>::infinity()});
+        if (s_pauses.size() > KEPT_PAUSES) s_pauses.pop_front();
+    } else {
+        s_pauses.back().To = now;
+    }
     Audio::SetPaused(isPaused);
     Scene::Focus(!isPaused);
     Scene::Pause(isPaused);
@@ -96,6 +122,7 @@ void Runtime::Quit(std::chrono::milliseconds patience) {
     Audio::Close();
     Preferences().Flush();
     s_isPaused = false;
+    s_pauses.clear();
 }
 
 } // namespace Engine

@@ -13,6 +13,8 @@ public:
     /// No frames run while paused.
     static bool IsPaused();
     static void SetPaused(bool isPaused);
+    /// Whether the runtime is or was paused at that moment of `Clock::RealTime`. Only the last few pauses are kept.
+    static bool WasPausedAt(double realTime);
 
     /// Without a frame: takes in the answers of other threads, and runs what waits for a frame's end.
     static void Pump();

@@ -71,7 +71,8 @@ def route(is_late, width, height):
     # That pack has made the late player a VIP, who is spared the adverts.
     collect = "ClaimEnergyModal.m_ButtonDoubleFree" if is_late else "ClaimEnergyModal.m_ButtonSingleFree"
     yield stop("offline", "away 10800", f"until enabled {collect}") + [f"tap {collect}", "until no dialog"]
-    yield stop("time-skip", "until visible ActionPanel.m_ActionTimeSkip", "tap ActionPanel.m_ActionTimeSkip")
+    # The quarter hours that ended while away recharged nothing, so the small skip waits for the next one.
+    yield stop("time-skip", "until 900 visible ActionPanel.m_ActionTimeSkip", "tap ActionPanel.m_ActionTimeSkip")
     yield [f"until enabled {collect}", "wait 0.4", f"tap {collect}", "until no dialog"] if is_late else close
     yield stop("star", "call ClickableManager.OnSpawn", "until 60 visible RandomClickable.m_ShootingStar",
                "tap RandomClickable.m_ShootingStar", "until dialog RandomClickableModal")

@@ -10,12 +10,21 @@ namespace Engine {
 /// Calls back once, in a later frame.
 void Delay(double seconds, Action call, TimeBase base = TimeBase::Game);
 
+/// What becomes of a tick in real time whose moment came while the runtime was paused (no frame ran then).
+enum class PausedTick {
+    /// It comes in the first frame after the return.
+    Late,
+    /// It is dropped, and the next one comes a period after its moment.
+    Skipped,
+};
+
 /// A delayed or repeated call that can be stopped, and stops with the timer. It ticks on the main thread, at most once
-/// a frame: ticks missed during a pause are not made up for.
+/// a frame: ticks missed during a long frame or a pause are not made up for. Game time stands still while paused, so
+/// only a timer in real time has ticks that fall in a pause.
 class Timer {
 public:
     /// Both replace whatever the timer was waiting for.
-    void Repeat(double seconds, Action tick, TimeBase base = TimeBase::Real);
+    void Repeat(double seconds, Action tick, TimeBase base = TimeBase::Real, PausedTick paused = PausedTick::Late);
     void Once(double seconds, Action tick, TimeBase base = TimeBase::Game);
 
     void Stop() { m_run.reset(); }

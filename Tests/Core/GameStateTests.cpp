@@ -165,6 +165,21 @@ TEST_F(Saving, AChangeIsMirroredAtOnceAnnouncedNextFrameAndSentWithTheAutoSave) 
     EXPECT_THAT(m_cloud->Batches, ElementsAre("VIP Stats LastUpdated", "LastUpdated"));
 }
 
+TEST_F(Saving, AnAutoSaveThatFallsInAPauseIsNotMadeOnTheReturn) {
+    Load();
+    GameState::VIP().SetLevel(3);
+    RunFrames(290, 1);
+    Engine::Runtime::SetPaused(true);
+    Engine::Clock::Skip(std::chrono::seconds(20));
+    Engine::Runtime::SetPaused(false);
+    RunFrames();
+    EXPECT_THAT(m_cloud->Batches, IsEmpty()) << "the one of 300 s fell in the pause";
+    RunFrames(288, 1);
+    EXPECT_THAT(m_cloud->Batches, IsEmpty());
+    RunFrames(3, 1);
+    EXPECT_THAT(m_cloud->Batches, ElementsAre("VIP LastUpdated"));
+}
+
 TEST_F(Saving, TheChangesOfOneFrameLeaveTogetherSilentOnesToo) {
     Load();
     GameState::Resources().SetPermacoinSilent(7);

@@ -110,6 +110,34 @@ TEST_F(AsyncTest, ATimerTicksOnceAfterALongGapAndMayBeDestroyedByItsOwnTick) {
     EXPECT_EQ(ticks, 4);
 }
 
+TEST_F(AsyncTest, ATimerMayDropTheTicksThatFellInAPauseAndKeepsItsBeat) {
+    const double start = Clock::RealTime();
+    std::vector<double> late;
+    std::vector<double> skipping;
+    Timer lateTimer;
+    Timer skippingTimer;
+    lateTimer.Repeat(10, {this, [&] { late.push_back(Clock::RealTime() - start); }});
+    skippingTimer.Repeat(10, {this, [&] { skipping.push_back(Clock::RealTime() - start); }}, TimeBase::Real,
+                         PausedTick::Skipped);
+    RunSeconds(5);
+    Runtime::SetPaused(true);
+    Clock::Skip(20s);
+    Runtime::SetPaused(false);
+    RunFrames();
+    EXPECT_EQ(late.size(), 1) << "the tick of 10 s comes with the first frame after the return";
+    EXPECT_THAT(skipping, testing::IsEmpty()) << "those of 10 s and 20 s fell in the pause";
+
+    RunSeconds(4.9);
+    EXPECT_THAT(skipping, testing::IsEmpty());
+    RunSeconds(0.2);
+    ASSERT_EQ(skipping.size(), 1);
+    EXPECT_NEAR(skipping[0], 30, 0.02);
+
+    RunSeconds(10);
+    EXPECT_EQ(skipping.size(), 2);
+    EXPECT_EQ(late.size(), 2);
+}
+
 TEST_F(AsyncTest, OnlyGameTimeFollowsTheTimeScale) {
     std::string calls;
     Clock::SetTimeScale(0);

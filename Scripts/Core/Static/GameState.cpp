@@ -193,7 +193,8 @@ Task<> RunLoad(bool isReset, bool ignoreEvents) {
         if (!ignoreEvents) GameStateEvents::InvokeEvent(fresh);
     }
     state.isLoading = false;
-    state.autoSave.Repeat(AUTO_SAVE_SECONDS, &AutoSave);
+    // While paused the auto-save would save nothing, so one that falls in a pause is not made up for on the return.
+    state.autoSave.Repeat(AUTO_SAVE_SECONDS, &AutoSave, Engine::TimeBase::Real, Engine::PausedTick::Skipped);
     PostInit();
 }
 

@@ -34,7 +34,9 @@ Engine::Task<> RandomClickableAgent::Init() {
     if (!ResourceManager::Exists()) co_return;
 
     CollapseRewards();
-    m_timer.Repeat(SECONDS_BETWEEN_ROLLS, {this, &RandomClickableAgent::CheckForSpawn});
+    // A minute that ends while the game is paused gets no roll.
+    m_timer.Repeat(SECONDS_BETWEEN_ROLLS, {this, &RandomClickableAgent::CheckForSpawn}, Engine::TimeBase::Real,
+                   Engine::PausedTick::Skipped);
     Update(true);
 }
 

@@ -10,7 +10,7 @@ namespace Velmora::Games::Tidelorn::Game {
 using RandomClickableEventArgs = LootEventArgs;
 
 /// Decides when a shooting star appears, and what it gives. It rolls once a minute, with a chance that grows until a
-/// star has come.
+/// star has come. A minute that ends while the game is paused, or in the prestige view, has no roll.
 class RandomClickableAgent final : public Agent {
 public:
     /// Each minute adds 100 / rate percent to the chance.

@@ -36,7 +36,10 @@ void SmallTimeSkipAgent::Use() {
 }
 
 void SmallTimeSkipAgent::StartRecharge() {
-    if (!m_timer.IsRunning()) m_timer.Repeat(SMALL_TIME_SKIP_COOLDOWN * 60, {this, &SmallTimeSkipAgent::Recharge});
+    if (m_timer.IsRunning()) return;
+    // A quarter hour that ends while the game is paused recharges nothing: the next one does.
+    m_timer.Repeat(SMALL_TIME_SKIP_COOLDOWN * 60, {this, &SmallTimeSkipAgent::Recharge}, Engine::TimeBase::Real,
+                   Engine::PausedTick::Skipped);
 }
 
 void SmallTimeSkipAgent::Recharge() {

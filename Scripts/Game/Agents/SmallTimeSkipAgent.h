@@ -4,7 +4,8 @@
 
 namespace Velmora::Games::Tidelorn::Game {
 
-/// The free quarter-hour skip. It recharges a quarter of an hour after it was used, or after the agent was made.
+/// The free quarter-hour skip. It recharges a quarter of an hour after it was used, or after the agent was made; when
+/// that quarter hour ends while the game is paused, a quarter hour later.
 class SmallTimeSkipAgent final : public Agent {
 public:
     /// In minutes.

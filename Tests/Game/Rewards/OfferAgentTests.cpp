@@ -1,3 +1,4 @@
+#include "Engine/Runtime.h"
 #include "Scripts/Core/Static/TLTime.h"
 #include "Scripts/Game/Agents/BoostAgent.h"
 #include "Scripts/Game/Agents/LoginRewardAgent.h"
@@ -36,6 +37,13 @@ protected:
     }
 
     static int Gems() { return GameState::Resources().Currency(); }
+
+    /// The app is put away and brought back; no frame runs meanwhile.
+    static void Away(Engine::TimeSpan span) {
+        Engine::Runtime::SetPaused(true);
+        Engine::Clock::Skip(span);
+        Engine::Runtime::SetPaused(false);
+    }
 };
 
 TEST_F(Offers, BoostsStartFromNowAddUpAndAreEachPaidFor) {
@@ -84,6 +92,22 @@ TEST_F(Offers, TheSmallSkipRechargesAQuarterHourAfterEachUse) {
         agent.Use();
         EXPECT_EQ(GameState::Stats().TotalTimeSkips(), uses);
     }
+}
+
+TEST_F(Offers, AQuarterHourThatEndsInAPauseRechargesNothingAndTheNextOneDoes) {
+    Open(0);
+    SmallTimeSkipAgent agent;
+    int recharges = 0;
+    agent.OnRecharge.Subscribe({this, [&] { ++recharges; }});
+    RunFrames(14, 60);
+    Away(2min);
+    RunFrames(2);
+    EXPECT_FALSE(agent.IsAvailable()) << "the quarter hour ended while away";
+    RunFrames(13, 60);
+    EXPECT_FALSE(agent.IsAvailable());
+    RunFrames(1, 60);
+    EXPECT_TRUE(agent.IsAvailable()) << "half an hour after it was made";
+    EXPECT_EQ(recharges, 1);
 }
 
 TEST_F(Offers, ChestsComeInTurnAndOpenOnceADay) {
@@ -191,6 +215,25 @@ TEST_F(Offers, TheStarFollowsANewRateAtOnceAndRestsInThePrestigeView) {
     GameManager::Instance()->SetGameMode(ORM::GameMode::Prestige);
     RunFrames(5, 60);
     EXPECT_EQ(stars, 5);
+}
+
+TEST_F(Offers, NoStarIsRolledForTheMinutesSpentAway) {
+    Open(0);
+    int stars = 0;
+    const RandomClickableAgent agent({}, {}, {this, [&] { ++stars; }});
+    GameState::VIP().SetLevel(2);
+    RunFrames(3);
+    RunFrames(2, 60);
+    ASSERT_EQ(stars, 2) << "a roll at this rate is certain";
+
+    Away(150s);
+    RunFrames();
+    EXPECT_EQ(stars, 2) << "the two minutes that ended while away";
+    RunSeconds(29.5);
+    EXPECT_EQ(stars, 2);
+    RunSeconds(1);
+    EXPECT_EQ(stars, 3) << "the third minute since the last roll";
+    EXPECT_EQ(agent.TimeSinceLastSpawn(), 0);
 }
 
 TEST_F(Offers, ExperienceRaisesTheLevelAndNeverLowersIt) {
