@@ -80,6 +80,20 @@ class Web(SystemTest):
         analytics = (self.phone / "analytics.jsonl").read_text()
         self.assertEqual((analytics.count("SECRETGIFT"), analytics.count("STARTNEW")), (1, 0))
 
+    def test_the_unlock_code_is_reported_at_every_use_and_recorded_once(self):
+        self.settings["UNLOCK_CODE"] = "OPENEVERYGATENOW"
+        game = self.play(save="Early")
+        for _ in range(2):
+            game.enter_code("openeverygatenow")
+            game.do("until no dialog CodeRedeemModal")
+        game.do('expect state Stats.m_RedeemedCodes == "OPENEVERYGATENOW"', "expect state Unlocks.m_IsShopUnlocked == true")
+        game.quit()
+
+        self.assert_not_logged("OPENEVERYGATENOW")
+        lines = (self.phone / "analytics.jsonl").read_text().splitlines()
+        claims = [entry for entry in map(json.loads, lines) if entry["event"] == "af_claim_code"]
+        self.assertEqual([claim["af_code"] for claim in claims], ["OPENEVERYGATENOW"] * 2)
+
     def test_a_reset_that_fails_shows_the_error_and_keeps_the_game(self):
         backend = self.start_backend()
         self.settings["RESET_CODE"] = "STARTNEW"

@@ -138,9 +138,14 @@ Task<> CodeRedeemModal::Attempt(Ref<CodeRedeemModal> dialog, std::string code) {
 Task<bool> CodeRedeemModal::Redeem(std::string code, Sprite rewardIcon) {
     if (IsSpecialCode(code, CHEAT_PROGRESS_UNLOCK)) {
         GameState::Unlocks().UnlockProgress();
+        AnalyticsManager::TriggerClaimCode(code);
+        // Recorded, but never looked up: it may be used again.
+        GameState::Stats().AddRedeemedCode(code);
         co_return true;
     }
     if (IsSpecialCode(code, CHEAT_RESET_GAME)) {
+        // Neither reported nor recorded. A record in the new game would be the old game's, and one in the old game
+        // would either go with it or, when the reset fails, claim a new game that never came.
         co_await StartNewGame();
         co_return true;
     }
