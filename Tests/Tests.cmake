@@ -28,8 +28,8 @@ foreach(tour en.Light.tablet.Late fr.Dark.phone.Late de.Light.phone.Late ja.Dark
 endforeach()
 add_test(NAME Content.TablesAreAsGenerated COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/Definitions/generate.py" --check)
 
-# What takes several processes, or a real kill: each case of these files is a test.
-foreach(suite Harness Saves Web)
+# What takes several processes, a real kill or a tree of its own: each case of these files is a test.
+foreach(suite Harness Saves Web Layers)
   string(TOLOWER "${suite}.py" name)
   set(file "${CMAKE_CURRENT_LIST_DIR}/System/${name}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
