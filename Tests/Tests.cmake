@@ -12,6 +12,7 @@ file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
 file(CREATE_LINK "${CMAKE_CURRENT_LIST_DIR}/Engine/Sample" "${CMAKE_BINARY_DIR}/tests/Sample" SYMBOLIC)
 
 add_test(NAME Layers.IncludeOnlyDownwards COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/check_layers.py")
+add_test(NAME Fields.NamesSayWhetherTheyAreDescribed COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/check_fields.py")
 
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_LIST_DIR}/Play" "Tests/Play/*.play")
 foreach(script IN LISTS scripts)
@@ -29,7 +30,7 @@ endforeach()
 add_test(NAME Content.TablesAreAsGenerated COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/Definitions/generate.py" --check)
 
 # What takes several processes, a real kill or a tree of its own: each case of these files is a test.
-foreach(suite Harness Saves Web Layers)
+foreach(suite Harness Saves Web Checks)
   string(TOLOWER "${suite}.py" name)
   set(file "${CMAKE_CURRENT_LIST_DIR}/System/${name}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")

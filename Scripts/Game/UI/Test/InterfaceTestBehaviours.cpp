@@ -30,11 +30,11 @@ public:
         "[p].";
 
     static void Describe(Engine::Fields<TestRichText>& fields) {
-        fields.Add("TEST_STRING", &TestRichText::m_sample).TextArea().ReadOnly();
+        fields.Add("m_TestString", &TestRichText::m_TestString).TextArea().ReadOnly();
     }
 
 private:
-    std::string m_sample{TEST_STRING};
+    std::string m_TestString{TEST_STRING};
 };
 ENGINE_BEHAVIOUR(TestRichText);
 
