@@ -3,7 +3,7 @@ include(GoogleTest)
 # One test program for each layer. CTest runs every case in a process of its own, so static state starts fresh.
 foreach(layer Support Engine Backend Platform Numbers ORM Core Game)
   tidelorn_program(${layer}Tests FOLDERS Tests/${layer} ON ${layer}
-    USES GTest::gmock_main nlohmann_json::nlohmann_json PkgConfig::HttpServer)
+    USES GTest::gmock_main nlohmann_json::nlohmann_json PkgConfig::HttpForTests)
   set_target_properties(${layer}Tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   gtest_discover_tests(${layer}Tests TEST_PREFIX "${layer}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endforeach()
