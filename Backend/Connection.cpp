@@ -25,8 +25,8 @@ constexpr Connection::Clock::duration LINGER = 1s;
 
 constexpr std::size_t MAX_HEAD_BYTES = 64 << 10;
 constexpr std::size_t MAX_BODY_BYTES = 16 << 20;
-/// Bodies up to this size are always read; larger ones, only while the shared budget covers them.
-constexpr std::size_t SMALL_BODY_BYTES = 256 << 10;
+/// Bodies and replies up to this size are always held; larger ones, only while the shared budget covers them.
+constexpr std::size_t SMALL_BYTES = 256 << 10;
 constexpr std::size_t READ_BYTES = 64 << 10;
 
 constexpr int HEAD_TOO_LARGE = 431;
@@ -52,7 +52,8 @@ std::string_view ReasonPhrase(int status) {
 
 /// Whether `text` is `lower` but for the case of its letters.
 bool EqualsInAnyCase(std::string_view text, std::string_view lower) {
-    return std::ranges::equal(text, lower, [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+    return std::ranges::equal(text, lower,
+                              [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
 }
 
 /// The end of the head (after its empty line) in `input`, looking no further back than `scanned`.
@@ -73,11 +74,8 @@ std::optional<std::size_t> HeadEnd(std::string_view input, std::size_t& scanned)
 
 Reply Failure(int status, std::string_view reason) { return {status, nlohmann::json{{"error", reason}}.dump()}; }
 
-Connection::Connection(int socket, std::string peerAddress, std::size_t& bodyBudget, Clock::time_point now)
-    : m_socket(socket),
-      m_peerAddress(std::move(peerAddress)),
-      m_bodyBudget(bodyBudget),
-      m_deadline(now + REQUEST_DEADLINE) {}
+Connection::Connection(int socket, std::string peerAddress, std::size_t& budget, Clock::time_point now)
+    : m_socket(socket), m_peerAddress(std::move(peerAddress)), m_budget(budget), m_deadline(now + REQUEST_DEADLINE) {}
 
 Connection::~Connection() { Close(); }
 
@@ -104,9 +102,11 @@ std::optional<Connection::Arrival> Connection::Progress(Clock::time_point now) {
 
 void Connection::Answer(const Reply& reply, Clock::time_point now) {
     ReleaseBudget();
+    const std::size_t bodySize = m_isHeadMethod ? 0 : reply.Body.size();
+    if (!Charge(bodySize)) return Refuse(BUSY, "The backend is busy. Try again in a moment.", now);
     m_output = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
                            reply.Status, ReasonPhrase(reply.Status), reply.ContentType, reply.Body.size());
-    if (!m_isHeadMethod) m_output += reply.Body;
+    if (bodySize > 0) m_output += reply.Body;
     m_written = 0;
     m_phase = Phase::Writing;
     m_deadline = now + REPLY_DEADLINE;
@@ -178,13 +178,9 @@ std::optional<Connection::Arrival> Connection::ReadHead(Clock::time_point now) {
         Refuse(static_cast<int>(Status::TooLarge), "The body is too large.", now);
         return std::nullopt;
     }
-    if (m_bodyLength > SMALL_BODY_BYTES) {
-        if (m_bodyLength > m_bodyBudget) {
-            Refuse(BUSY, "The backend is busy. Try again in a moment.", now);
-            return std::nullopt;
-        }
-        m_bodyBudget -= m_bodyLength;
-        m_charged = m_bodyLength;
+    if (!Charge(m_bodyLength)) {
+        Refuse(BUSY, "The backend is busy. Try again in a moment.", now);
+        return std::nullopt;
     }
 
     const auto expectation = m_head->Header("expect");
@@ -223,6 +219,7 @@ void Connection::Write(Clock::time_point now) {
     }
     m_output.clear();
     m_output.shrink_to_fit();
+    ReleaseBudget();
     shutdown(m_socket, SHUT_WR);
     m_phase = Phase::Draining;
     m_deadline = now + LINGER;
@@ -243,8 +240,16 @@ void Connection::Refuse(int status, std::string_view reason, Clock::time_point n
     Answer(Failure(status, reason), now);
 }
 
+bool Connection::Charge(std::size_t bytes) {
+    if (bytes <= SMALL_BYTES) return true;
+    if (bytes > m_budget && m_budget < BUFFER_BUDGET_BYTES) return false;
+    m_charged = std::min(bytes, m_budget);
+    m_budget -= m_charged;
+    return true;
+}
+
 void Connection::ReleaseBudget() {
-    m_bodyBudget += m_charged;
+    m_budget += m_charged;
     m_charged = 0;
 }
 

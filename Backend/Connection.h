@@ -25,9 +25,13 @@ public:
         std::string PeerAddress;
     };
 
-    /// Takes over `socket`, which must not block. Larger bodies are read only while they fit in `bodyBudget`, a count
-    /// of bytes that the server's connections share.
-    Connection(int socket, std::string peerAddress, std::size_t& bodyBudget, Clock::time_point now);
+    /// What the server's connections may hold at once of bodies and replies that are not small. One that is larger
+    /// still is held while there is no other.
+    static constexpr std::size_t BUFFER_BUDGET_BYTES = 64 << 20;
+
+    /// Takes over `socket`, which must not block. `budget` starts at BUFFER_BUDGET_BYTES, and the server's connections
+    /// share it.
+    Connection(int socket, std::string peerAddress, std::size_t& budget, Clock::time_point now);
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection();
@@ -57,11 +61,13 @@ private:
     void Write(Clock::time_point now);
     void Drain();
     void Refuse(int status, std::string_view reason, Clock::time_point now);
+    /// Takes `bytes` out of the budget, if they are not few. False if they do not fit.
+    bool Charge(std::size_t bytes);
     void ReleaseBudget();
 
     int m_socket;
     std::string m_peerAddress;
-    std::size_t& m_bodyBudget;
+    std::size_t& m_budget;
     std::size_t m_charged = 0;
 
     Phase m_phase = Phase::Head;

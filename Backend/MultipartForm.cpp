@@ -113,7 +113,8 @@ std::map<std::string, std::string> ReadMultipartForm(std::string_view boundary, 
             headersEnd == std::string_view::npos ? headersEnd : body.find(delimiter, contentStart);
         if (contentEnd == std::string_view::npos) Malformed("The form does not end.");
 
-        form.try_emplace(PartName(body.substr(at, headersEnd - at)), body.substr(contentStart, contentEnd - contentStart));
+        form.try_emplace(PartName(body.substr(at, headersEnd - at)),
+                         body.substr(contentStart, contentEnd - contentStart));
         at = contentEnd + delimiter.size();
     }
 }

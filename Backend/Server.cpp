@@ -25,8 +25,6 @@ constexpr const char* HOST = "127.0.0.1";
 constexpr std::size_t THREAD_COUNT = 4;
 /// Well under the usual limit of open files, and far above what one game and its players need.
 constexpr std::size_t MAX_CONNECTIONS = 128;
-/// Room for four bug reports with the largest screenshots at once.
-constexpr std::size_t BODY_BUDGET_BYTES = 64 << 20;
 constexpr std::size_t ACCEPTS_PER_TURN = 64;
 constexpr auto ACCEPT_PAUSE = 100ms;
 constexpr int INTERNAL_ERROR = 500;
@@ -88,7 +86,7 @@ int PortOf(int listener) {
 } // namespace
 
 Server::Server(const Options& options)
-    : m_service(options), m_onError(options.OnError), m_bodyBudget(BODY_BUDGET_BYTES) {
+    : m_service(options), m_onError(options.OnError), m_budget(Connection::BUFFER_BUDGET_BYTES) {
     m_listener = OpenListener(options.Port);
     m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (m_listener < 0 || m_wake < 0) {
@@ -212,7 +210,7 @@ void Server::Accept(Clock::time_point now) {
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         std::array<char, INET_ADDRSTRLEN> address{};
         inet_ntop(AF_INET, &peer.sin_addr, address.data(), address.size());
-        m_connections.try_emplace(m_nextConnection++, socket, address.data(), m_bodyBudget, now);
+        m_connections.try_emplace(m_nextConnection++, socket, address.data(), m_budget, now);
     }
 }
 

@@ -56,7 +56,7 @@ private:
     // The loop's own.
     std::map<std::uint64_t, Connection> m_connections;
     std::uint64_t m_nextConnection = 0;
-    std::size_t m_bodyBudget;
+    std::size_t m_budget;
     Clock::time_point m_acceptPausedUntil;
 
     std::mutex m_mutex;

@@ -14,8 +14,10 @@ TEST(MultipartForm, ReadsTheBoundaryOfAFormAlone) {
     EXPECT_EQ(MultipartBoundary("Multipart/Form-Data;BOUNDARY=\"a b;c\"; charset=utf-8"), "a b;c");
     EXPECT_EQ(MultipartBoundary("application/json"), std::nullopt);
     EXPECT_EQ(MultipartBoundary("multipart/form-data-ish; boundary=abc"), std::nullopt);
-    for (const char* type : {"multipart/form-data", "multipart/form-data; boundary=", "multipart/form-data; boundary=\"x",
-                             "multipart/form-data; boundary=" "12345678901234567890123456789012345678901234567890123456789012345678901"}) {
+    for (const char* type :
+         {"multipart/form-data", "multipart/form-data; boundary=", "multipart/form-data; boundary=\"x",
+          "multipart/form-data; boundary="
+          "12345678901234567890123456789012345678901234567890123456789012345678901"}) {
         EXPECT_THROW(MultipartBoundary(type), Refusal) << type;
     }
 }

@@ -48,6 +48,10 @@ public:
         return received;
     }
     bool IsClosed() const { return m_isClosed; }
+    bool HasSomethingToRead(std::chrono::milliseconds patience) const {
+        pollfd ready{m_socket, POLLIN, 0};
+        return poll(&ready, 1, static_cast<int>(patience.count())) == 1;
+    }
 
     static int StatusOf(std::string_view reply) {
         return reply.starts_with("HTTP/1.1 ") ? std::atoi(std::string(reply.substr(9, 3)).c_str()) : 0;
@@ -323,6 +327,40 @@ TEST_F(BackendServer, LargeBodiesShareABudgetThatSmallOnesNeverWaitFor) {
     EXPECT_EQ(admitted.Receive(200ms), "");
     admitted.Send(std::string((16 << 20) - 2, '-'));
     EXPECT_EQ(RawClient::StatusOf(admitted.Receive()), 400) << "the form is malformed, but it was read";
+}
+
+TEST_F(BackendServer, LargeRepliesThatAreNotReadHoldTheBudgetToo) {
+    const json session = SignIn('a');
+    std::vector<std::string> keys;
+    for (int batch = 0; batch < 2; ++batch) {
+        std::string items;
+        for (int item = 0; item < 8; ++item) {
+            keys.push_back(fmt::format("k{}", keys.size()));
+            items += fmt::format(R"({}{{"key": "{}", "value": "{}"}})", item ? "," : "", keys.back(),
+                                 std::string(1 << 20, 'x'));
+        }
+        ASSERT_EQ(Save(session, items), 200);
+    }
+    const std::string body = json{{"keys", keys}}.dump();
+    const std::string query = fmt::format(
+        "POST {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\nAuthorization: "
+        "Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+        PathOf(session, "item-query"), m_server->Port(), session["accessToken"].get<std::string>(), body.size(), body);
+
+    std::vector<std::unique_ptr<RawClient>> unread;
+    while (unread.size() < 4) {
+        unread.push_back(std::make_unique<RawClient>(m_server->Port()));
+        unread.back()->Send(query);
+        ASSERT_TRUE(unread.back()->HasSomethingToRead(5s));
+    }
+    const RawClient refused(m_server->Port());
+    refused.Send(query);
+    EXPECT_EQ(RawClient::StatusOf(refused.Receive()), 503);
+    EXPECT_TRUE(SignIn('b').contains("accessToken"));
+
+    const std::string whole = unread.front()->Receive();
+    EXPECT_EQ(RawClient::StatusOf(whole), 200);
+    EXPECT_GT(whole.size(), 16u << 20);
 }
 
 TEST_F(BackendServer, AClientFindsAPlaceWhenIdleOnesHaveTakenThemAll) {
