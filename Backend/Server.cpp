@@ -94,7 +94,7 @@ Server::Server(const Options& options)
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", HOST, options.Port));
     }
     m_port = PortOf(m_listener);
-    m_loop = std::thread([this] { Listen(); });
+    m_loop = std::thread([this] { Serve(); });
     for (std::size_t i = 0; i < THREAD_COUNT; ++i) m_workers.emplace_back([this] { Work(); });
 }
 
@@ -112,7 +112,7 @@ Server::~Server() {
 
 std::string Server::Address() const { return fmt::format("http://{}:{}", HOST, m_port); }
 
-void Server::Listen() {
+void Server::Serve() {
     std::vector<pollfd> polled;
     std::vector<std::uint64_t> owners;
     for (Clock::time_point now = Clock::now(); DeliverReplies(now); now = Clock::now()) {
@@ -128,11 +128,12 @@ void Server::Listen() {
             }
         }
         const Clock::time_point until = accepts ? next : std::min(next, m_acceptPausedUntil);
-        const auto wait =
-            until == Clock::time_point::max() ? -1 : std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
-        if (poll(polled.data(), polled.size(), static_cast<int>(std::clamp<std::int64_t>(wait, -1, 60'000))) < 0) {
-            continue;
+        int wait = -1;
+        if (until != Clock::time_point::max()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+            wait = static_cast<int>(std::clamp<std::int64_t>(left, 0, 60'000));
         }
+        if (poll(polled.data(), polled.size(), wait) < 0) continue;
 
         now = Clock::now();
         if (polled[0].revents != 0) {

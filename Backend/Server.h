@@ -34,7 +34,8 @@ public:
 private:
     using Clock = Connection::Clock;
 
-    void Listen();
+    /// The loop over every connection, until the server stops.
+    void Serve();
     /// Whether the loop is to go on.
     bool DeliverReplies(Clock::time_point now);
     /// When the next connection's time is up, having closed those whose time was up.
