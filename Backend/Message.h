@@ -14,6 +14,10 @@ struct Request {
     std::string BearerToken;
     std::string Body;
     std::map<std::string, std::string> Form; ///< The parts of a multipart body.
+    /// Names in lower case; a repeated field's values joined by ", ".
+    std::map<std::string, std::string> Headers;
+    /// The client's IP address, without its port.
+    std::string PeerAddress;
 };
 
 struct Reply {

@@ -3,7 +3,7 @@ include(GoogleTest)
 # One test program for each layer. CTest runs every case in a process of its own, so static state starts fresh.
 foreach(layer Support Engine Backend Platform Numbers ORM Core Game)
   tidelorn_program(${layer}Tests FOLDERS Tests/${layer} ON ${layer}
-    USES GTest::gmock_main nlohmann_json::nlohmann_json PkgConfig::HttpServer)
+    USES GTest::gmock_main nlohmann_json::nlohmann_json PkgConfig::HttpForTests)
   set_target_properties(${layer}Tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   gtest_discover_tests(${layer}Tests TEST_PREFIX "${layer}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endforeach()
@@ -30,7 +30,7 @@ endforeach()
 add_test(NAME Content.TablesAreAsGenerated COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/Definitions/generate.py" --check)
 
 # What takes several processes, a real kill or a tree of its own: each case of these files is a test.
-foreach(suite Harness Saves Web Checks)
+foreach(suite Clients Harness Saves Web Checks)
   string(TOLOWER "${suite}.py" name)
   set(file "${CMAKE_CURRENT_LIST_DIR}/System/${name}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")

@@ -1,8 +1,11 @@
 #include "Backend/Server.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <unistd.h>
 
 #include "Support/Files.h"
 #include "Tests/Common/FullDisk.h"
@@ -13,6 +16,51 @@ namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
+
+/// A client that speaks bytes, as a hostile one would.
+class RawClient {
+public:
+    explicit RawClient(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+        if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("cannot connect");
+        }
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+    ~RawClient() { close(m_socket); }
+
+    void Send(std::string_view bytes) const { send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    void StopSending() const { shutdown(m_socket, SHUT_WR); }
+
+    /// What the server sends until it hangs up, or until nothing has come for that long.
+    std::string Receive(std::chrono::milliseconds patience = 5s) const {
+        std::string received;
+        std::array<char, 4096> buffer;
+        for (pollfd ready{m_socket, POLLIN, 0}; poll(&ready, 1, static_cast<int>(patience.count())) == 1;) {
+            const ssize_t size = recv(m_socket, buffer.data(), buffer.size(), 0);
+            if (size <= 0) {
+                m_isClosed = true;
+                break;
+            }
+            received.append(buffer.data(), size);
+        }
+        return received;
+    }
+    bool IsClosed() const { return m_isClosed; }
+    bool HasSomethingToRead(std::chrono::milliseconds patience) const {
+        pollfd ready{m_socket, POLLIN, 0};
+        return poll(&ready, 1, static_cast<int>(patience.count())) == 1;
+    }
+
+    static int StatusOf(std::string_view reply) {
+        return reply.starts_with("HTTP/1.1 ") ? std::atoi(std::string(reply.substr(9, 3)).c_str()) : 0;
+    }
+
+private:
+    int m_socket;
+    mutable bool m_isClosed = false;
+};
 
 class BackendServer : public testing::Test {
 protected:
@@ -189,6 +237,140 @@ TEST_F(BackendServer, ServesAPageForEachLinkAndNothingElse) {
     EXPECT_EQ(Client().Get("/backend.db")->status, 404);
     EXPECT_EQ(Client().Get("/%zz")->status, 400);
     EXPECT_THROW(Server({.Folder = m_folder.Path(), .Port = m_server->Port()}), std::runtime_error);
+}
+
+TEST_F(BackendServer, AnswersOnlyRequestsThatAreWholeAndPlain) {
+    const std::string host = fmt::format("Host: 127.0.0.1:{}\r\n", m_server->Port());
+    const std::string signIn = "POST /v1/auth/anonymous HTTP/1.1\r\nContent-Type: application/json\r\n" + host;
+    const std::string device = json{{"device", Secret('a')}}.dump();
+    const std::pair<std::string, int> cases[] = {
+        {"GET /health HTTP/1.1\r\n" + host + "\r\n", 200},
+        {"GET /health HTTP/1.0\n" + host.substr(0, host.size() - 2) + "\n\n", 200},
+        {"GET /health HTTP/1.1\r\n" + host + "\r\nGET /backend.db HTTP/1.1\r\n\r\n", 200},
+        {signIn + fmt::format("Content-Length: {}\r\n\r\n{}", device.size(), device), 200},
+        {signIn + fmt::format("content-length:{}\r\n\r\n{}trailing", device.size(), device), 200},
+        {signIn + "\r\n", 400},
+        {"GET /health\r\n\r\n", 400},
+        {"GET /health HTTP/2\r\n\r\n", 400},
+        {"GET health HTTP/1.1\r\n\r\n", 400},
+        {"GET /hea lth HTTP/1.1\r\n\r\n", 400},
+        {"GET /h\x80 HTTP/1.1\r\n\r\n", 400},
+        {"G\"T /health HTTP/1.1\r\n\r\n", 400},
+        {"GET /health HTTP/1.1\r\nHost : a\r\n\r\n", 400},
+        {"GET /health HTTP/1.1\r\nX-A: 1\r\n 2\r\n\r\n", 400},
+        {"GET /health HTTP/1.1\r\nX-A: 1\x01"
+         "2\r\n\r\n",
+         400},
+        {"GET /health HTTP/1.1\r\nX-A: " + std::string(70'000, 'a') + "\r\n\r\n", 431},
+        {signIn + "Content-Length: -1\r\n\r\n", 400},
+        {signIn + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {signIn + "Content-Length: 123456789012345678901234567890\r\n\r\n", 413},
+        {signIn + "Content-Length: 16777217\r\n\r\n", 413},
+        {signIn + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n{}", 411},
+        {signIn + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 411},
+        {signIn + "Content-Length: 2\r\nContent-Encoding: gzip\r\n\r\n{}", 415},
+        // Half a request, from a client that has stopped sending, is dropped at once.
+        {"GET /health HTTP/1.1\r\n" + host, 0},
+        {signIn + "Content-Length: 10\r\n\r\n{}", 0},
+    };
+    for (const auto& [request, status] : cases) {
+        const RawClient client(m_server->Port());
+        client.Send(request);
+        client.StopSending();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(RawClient::StatusOf(client.Receive()), status) << request.substr(0, 80);
+        EXPECT_TRUE(client.IsClosed());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    }
+}
+
+TEST_F(BackendServer, SaysWhenItWillReadTheBodyAndLeavesItOutOfTheAnswerToAHead) {
+    const std::string host = fmt::format("Host: 127.0.0.1:{}\r\n", m_server->Port());
+    const std::string device = json{{"device", Secret('a')}}.dump();
+    const RawClient client(m_server->Port());
+    client.Send(
+        fmt::format("POST /v1/auth/anonymous HTTP/1.1\r\n{}Content-Type: application/json\r\n"
+                    "Expect: 100-Continue\r\nContent-Length: {}\r\n\r\n",
+                    host, device.size()));
+    EXPECT_EQ(client.Receive(500ms), "HTTP/1.1 100 Continue\r\n\r\n");
+    client.Send(device);
+    const std::string reply = client.Receive();
+    EXPECT_EQ(RawClient::StatusOf(reply), 200);
+    EXPECT_EQ(json::parse(reply.substr(reply.find("\r\n\r\n")))["playerId"], SignIn('a')["playerId"]);
+
+    const RawClient head(m_server->Port());
+    head.Send("HEAD /health HTTP/1.1\r\n" + host + "\r\n");
+    const std::string headReply = head.Receive();
+    EXPECT_THAT(headReply, testing::HasSubstr("\r\nContent-Length: "));
+    EXPECT_TRUE(headReply.ends_with("\r\n\r\n")) << headReply;
+}
+
+TEST_F(BackendServer, LargeBodiesShareABudgetThatSmallOnesNeverWaitFor) {
+    const std::string upload = fmt::format(
+        "POST /feedback/ HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: multipart/form-data; boundary=B\r\n"
+        "Content-Length: 16777216\r\n\r\n--",
+        m_server->Port());
+    std::vector<std::unique_ptr<RawClient>> uploads;
+    while (uploads.size() < 4) uploads.push_back(std::make_unique<RawClient>(m_server->Port()));
+    for (const auto& client : uploads) client->Send(upload);
+    for (const auto& client : uploads) EXPECT_EQ(client->Receive(200ms), "");
+
+    const RawClient refused(m_server->Port());
+    refused.Send(upload);
+    EXPECT_EQ(RawClient::StatusOf(refused.Receive()), 503);
+    EXPECT_TRUE(SignIn('a').contains("accessToken"));
+
+    uploads.pop_back();
+    std::this_thread::sleep_for(200ms);
+    const RawClient admitted(m_server->Port());
+    admitted.Send(upload);
+    EXPECT_EQ(admitted.Receive(200ms), "");
+    admitted.Send(std::string((16 << 20) - 2, '-'));
+    EXPECT_EQ(RawClient::StatusOf(admitted.Receive()), 400) << "the form is malformed, but it was read";
+}
+
+TEST_F(BackendServer, LargeRepliesThatAreNotReadHoldTheBudgetToo) {
+    const json session = SignIn('a');
+    std::vector<std::string> keys;
+    for (int batch = 0; batch < 2; ++batch) {
+        std::string items;
+        for (int item = 0; item < 8; ++item) {
+            keys.push_back(fmt::format("k{}", keys.size()));
+            items += fmt::format(R"({}{{"key": "{}", "value": "{}"}})", item ? "," : "", keys.back(),
+                                 std::string(1 << 20, 'x'));
+        }
+        ASSERT_EQ(Save(session, items), 200);
+    }
+    const std::string body = json{{"keys", keys}}.dump();
+    const std::string query = fmt::format(
+        "POST {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: application/json\r\nAuthorization: "
+        "Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+        PathOf(session, "item-query"), m_server->Port(), session["accessToken"].get<std::string>(), body.size(), body);
+
+    std::vector<std::unique_ptr<RawClient>> unread;
+    while (unread.size() < 4) {
+        unread.push_back(std::make_unique<RawClient>(m_server->Port()));
+        unread.back()->Send(query);
+        ASSERT_TRUE(unread.back()->HasSomethingToRead(5s));
+    }
+    const RawClient refused(m_server->Port());
+    refused.Send(query);
+    EXPECT_EQ(RawClient::StatusOf(refused.Receive()), 503);
+    EXPECT_TRUE(SignIn('b').contains("accessToken"));
+
+    const std::string whole = unread.front()->Receive();
+    EXPECT_EQ(RawClient::StatusOf(whole), 200);
+    EXPECT_GT(whole.size(), 16u << 20);
+}
+
+TEST_F(BackendServer, AClientFindsAPlaceWhenIdleOnesHaveTakenThemAll) {
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int client = 0; client < 200; ++client) idle.push_back(std::make_unique<RawClient>(m_server->Port()));
+    EXPECT_TRUE(SignIn('a').contains("accessToken"));
+    idle.front()->Receive(1s);
+    EXPECT_TRUE(idle.front()->IsClosed()) << "the one that waited longest made room";
+    idle.back()->Receive(100ms);
+    EXPECT_FALSE(idle.back()->IsClosed());
 }
 
 } // namespace
