@@ -11,6 +11,8 @@ namespace Backend {
 struct Request {
     std::string Method;
     std::vector<std::string> Path; ///< Segments, each decoded by itself, so that an encoded "/" stays inside one.
+    std::map<std::string, std::string> Headers; ///< By their names in lower case; a repeated one joined by ", ".
+    std::string PeerAddress;
     std::string BearerToken;
     std::string Body;
     std::map<std::string, std::string> Form; ///< The parts of a multipart body.

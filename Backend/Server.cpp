@@ -39,6 +39,13 @@ Request Unwrap(const httplib::Request& http) {
     Request request;
     request.Method = http.method;
     request.Path = SplitPath(http.target);
+    for (const auto& [name, value] : http.headers) {
+        std::string lowerName = name;
+        std::ranges::transform(lowerName, lowerName.begin(), [](unsigned char c) { return std::tolower(c); });
+        const auto [header, isNew] = request.Headers.emplace(std::move(lowerName), value);
+        if (!isNew) header->second += ", " + value;
+    }
+    request.PeerAddress = http.remote_addr;
     request.Body = http.body;
     constexpr std::string_view scheme = "Bearer ";
     if (const std::string credentials = http.get_header_value("Authorization"); credentials.starts_with(scheme)) {
