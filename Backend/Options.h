@@ -19,6 +19,8 @@ struct Options {
     int Port = 0;
 
     std::chrono::seconds TokenLifetime = std::chrono::hours(1);
+    /// A refresh token is replaced each time it is used, and expires if it is not used for this long.
+    std::chrono::seconds RefreshTokenLifetime = std::chrono::days(90);
     std::function<std::chrono::system_clock::time_point()> Now = std::chrono::system_clock::now;
 
     /// Told, on a server thread, of each failure that is the backend's own.

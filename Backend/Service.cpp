@@ -68,7 +68,9 @@ Reply Answer(const json& body) { return {.Body = body.dump()}; }
 
 } // namespace
 
-Service::Service(Options options) : m_options(std::move(options)), m_store(m_options.Folder / "backend.db") {}
+Service::Service(Options options)
+    : m_options(std::move(options)),
+      m_store(m_options.Folder / "backend.db", m_options.TokenLifetime, m_options.RefreshTokenLifetime) {}
 
 Reply Service::Handle(const Request& request) {
     struct Route {
@@ -103,7 +105,7 @@ Reply Service::Handle(const Request& request) {
 }
 
 Reply Service::SignInAnonymously(const Request& request, const Arguments&) {
-    return Describe(m_store.OpenSession(m_store.PlayerOf(Identity(ParseBody(request), "device")), NextExpiry()));
+    return Describe(m_store.OpenSession(m_store.PlayerOf(Identity(ParseBody(request), "device")), Now()));
 }
 
 Reply Service::SignInWithCode(const Request& request, const Arguments&) {
@@ -116,11 +118,11 @@ Reply Service::SignInWithCode(const Request& request, const Arguments&) {
     const std::string playerId = m_store.PlayerOf(account);
     // On a day when the game services are down, the local sign-in then leads to the same game, not to an empty one.
     m_store.Link(device, playerId);
-    return Describe(m_store.OpenSession(playerId, NextExpiry()));
+    return Describe(m_store.OpenSession(playerId, Now()));
 }
 
 Reply Service::RefreshToken(const Request& request, const Arguments&) {
-    const auto session = m_store.RenewSession(Text(ParseBody(request), "refreshToken"), NextExpiry());
+    const auto session = m_store.RenewSession(Text(ParseBody(request), "refreshToken"), Now());
     if (!session) throw Refusal(Status::Unauthorized, "The session has ended.");
     return Describe(*session);
 }

@@ -33,7 +33,6 @@ private:
     std::string Authorize(const Request& request, const Arguments& projectAndPlayer);
     Reply Describe(const Store::Session& session) const;
     Store::Time Now() const;
-    Store::Time NextExpiry() const { return Now() + m_options.TokenLifetime; }
 
     Options m_options;
     std::mutex m_mutex;
