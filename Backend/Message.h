@@ -32,6 +32,8 @@ enum class Status {
     LengthRequired = 411,
     TooLarge = 413,
     UnsupportedEncoding = 415,
+    UnsupportedMediaType = 415,
+    MisdirectedRequest = 421,
 };
 
 /// Thrown at a request that is the client's fault; the server turns it into the reply.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Backend {
 
@@ -17,6 +18,9 @@ struct Options {
 
     /// 0 lets the system pick one.
     int Port = 0;
+
+    /// Besides 127.0.0.1 and localhost, where browsers reach the backend through a proxy: "https://example.org".
+    std::vector<std::string> PublicUrls;
 
     std::chrono::seconds TokenLifetime = std::chrono::hours(1);
     /// A refresh token is replaced each time it is used, and expires if it is not used for this long.

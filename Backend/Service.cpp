@@ -35,7 +35,19 @@ std::optional<std::vector<std::string>> Match(std::string_view pattern, const st
     return arguments;
 }
 
+/// "application/json", with or without parameters. A page of another site can send text/plain without asking.
+bool IsJson(const Request& request) {
+    const auto type = request.Headers.find("content-type");
+    if (type == request.Headers.end()) return false;
+    std::string_view media = type->second;
+    media = media.substr(0, media.find(';'));
+    while (media.ends_with(' ') || media.ends_with('\t')) media.remove_suffix(1);
+    constexpr std::string_view JSON = "application/json";
+    return std::ranges::equal(media, JSON, [](unsigned char left, char right) { return std::tolower(left) == right; });
+}
+
 json ParseBody(const Request& request) {
+    if (!IsJson(request)) throw Refusal(Status::UnsupportedMediaType, "The body must be application/json.");
     const auto limitDepth = [](int depth, json::parse_event_t, json&) {
         if (depth > MAX_JSON_DEPTH) throw Refusal(Status::BadRequest, "The body is nested too deeply.");
         return true;
@@ -70,9 +82,11 @@ Reply Answer(const json& body) { return {.Body = body.dump()}; }
 
 Service::Service(Options options)
     : m_options(std::move(options)),
+      m_origins(m_options.PublicUrls),
       m_store(m_options.Folder / "backend.db", m_options.TokenLifetime, m_options.RefreshTokenLifetime) {}
 
 Reply Service::Handle(const Request& request) {
+    m_origins.Check(request);
     struct Route {
         std::string_view Method;
         std::string_view Pattern;

@@ -4,6 +4,7 @@
 
 #include "Backend/Message.h"
 #include "Backend/Options.h"
+#include "Backend/Origins.h"
 #include "Backend/Store.h"
 
 namespace Backend {
@@ -35,6 +36,7 @@ private:
     Store::Time Now() const;
 
     Options m_options;
+    Origins m_origins;
     std::mutex m_mutex;
     Store m_store;
 };

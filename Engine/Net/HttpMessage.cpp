@@ -22,6 +22,7 @@ std::string HttpResponse::StatusName() const {
         {411, "LengthRequired"},
         {413, "RequestEntityTooLarge"},
         {415, "UnsupportedMediaType"},
+        {421, "MisdirectedRequest"},
         {429, "TooManyRequests"},
         {500, "InternalServerError"},
         {501, "NotImplemented"},
