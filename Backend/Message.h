@@ -34,6 +34,8 @@ enum class Status {
     UnsupportedEncoding = 415,
     UnsupportedMediaType = 415,
     MisdirectedRequest = 421,
+    TooManyRequests = 429,
+    InsufficientStorage = 507,
 };
 
 /// Thrown at a request that is the client's fault; the server turns it into the reply.

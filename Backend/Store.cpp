@@ -38,13 +38,18 @@ Store::Store(const std::filesystem::path& file, std::chrono::seconds accessLifet
     Migrate();
 }
 
-std::string Store::PlayerOf(const std::string& secret) {
-    if (auto known = Find("SELECT player FROM identities WHERE secret_hash = ?", {Secrets::Hash(secret)})) {
-        return *known;
-    }
+std::optional<std::string> Store::FindPlayer(const std::string& secret) {
+    return Find("SELECT player FROM identities WHERE secret_hash = ?", {Secrets::Hash(secret)});
+}
+
+std::string Store::AddPlayer(const std::string& secret) {
     std::string playerId = Secrets::Draw(PLAYER_ID_BYTES);
     Link(secret, playerId);
     return playerId;
+}
+
+std::int64_t Store::PlayerCount() {
+    return std::get<std::int64_t>(m_database.Run("SELECT COUNT(DISTINCT player) FROM identities").at(0).at(0));
 }
 
 std::optional<std::string> Store::PlayerKnownOnlyBy(const std::string& secret) {

@@ -26,8 +26,11 @@ public:
     /// Tokens last as long as given, and a refresh token is replaced each time it is used.
     Store(const std::filesystem::path& file, std::chrono::seconds accessLifetime, std::chrono::seconds refreshLifetime);
 
-    /// The player whom this secret stands for; a new one the first time it is seen.
-    std::string PlayerOf(const std::string& secret);
+    /// The player whom this secret stands for.
+    std::optional<std::string> FindPlayer(const std::string& secret);
+    /// A new player, whom this secret stands for.
+    std::string AddPlayer(const std::string& secret);
+    std::int64_t PlayerCount();
 
     /// The player whom this secret, and no other, stands for.
     std::optional<std::string> PlayerKnownOnlyBy(const std::string& secret);

@@ -29,6 +29,7 @@ std::string HttpResponse::StatusName() const {
         {502, "BadGateway"},
         {503, "ServiceUnavailable"},
         {504, "GatewayTimeout"},
+        {507, "InsufficientStorage"},
     };
     const auto name = NAMES.find(Status);
     return name != NAMES.end() ? std::string(name->second) : std::to_string(Status);

@@ -30,7 +30,16 @@ protected:
         m_options.Folder = m_folder.Path();
         m_options.ServiceToken = "service";
         m_options.Now = [this] { return std::chrono::system_clock::now() + m_clockShift.load(); };
+        m_options.OnLimitReached = [this](const std::string& notice) {
+            const std::scoped_lock lock(m_mutex);
+            m_notices.push_back(notice);
+        };
         m_server.emplace(m_options);
+    }
+
+    std::vector<std::string> Notices() {
+        const std::scoped_lock lock(m_mutex);
+        return std::exchange(m_notices, {});
     }
 
     httplib::Client Client(const std::string& token = "") {
@@ -67,6 +76,8 @@ protected:
     Tests::TemporaryFolder m_folder;
     std::atomic<std::chrono::seconds> m_clockShift{0s};
     Options m_options;
+    std::mutex m_mutex;
+    std::vector<std::string> m_notices;
     std::optional<Server> m_server;
 };
 
@@ -196,6 +207,26 @@ TEST_F(BackendServer, OpensABackendFromBeforeRefreshTokensWereReplaced) {
     EXPECT_EQ(Load(renewed.Body), json({{"A", "1"}}));
 }
 
+TEST_F(BackendServer, LimitsNewPlayersFromOneAddressAndSaysSoOncePerCrossing) {
+    m_options.SignUpsPerMinute = 3;
+    Restart();
+    const auto signUps = [this](std::string_view devices) {
+        std::vector<int> statuses;
+        for (const char device : devices) {
+            statuses.push_back(Post("/v1/auth/anonymous", json{{"device", Secret(device)}}.dump()).Status);
+        }
+        return statuses;
+    };
+    EXPECT_THAT(signUps("abcdef"), testing::ElementsAre(200, 200, 200, 429, 429, 429));
+    EXPECT_THAT(Notices(), testing::ElementsAre(testing::HasSubstr("BACKEND_SIGN_UPS_PER_MINUTE")));
+    EXPECT_THAT(signUps("abc"), testing::Each(200)) << "a player who comes again is no new one";
+    EXPECT_EQ(SignIn('a', 'X')["playerId"], SignIn('a')["playerId"]) << "nor one whose account takes over a game";
+
+    m_clockShift = 61s;
+    EXPECT_THAT(signUps("ghij"), testing::ElementsAre(200, 200, 200, 429));
+    EXPECT_EQ(Notices().size(), 1u) << "once more, after letting new players in again";
+}
+
 TEST_F(BackendServer, KeepsNoSecretOnDisk) {
     const json session = SignIn('a', 'X');
     m_server.reset();
@@ -224,6 +255,14 @@ TEST_F(BackendServer, RefusesABadBatchWhole) {
         EXPECT_EQ(Save(session, ITEM_A + ("," + item)), status) << item.substr(0, 40);
     }
     EXPECT_EQ(Load(session), json::object());
+
+    // A player's items may take 256 kB in all, which is some twenty times the largest save.
+    const auto item = [](const char* key, std::size_t kilobytes) {
+        return fmt::format(R"({{"key": "{}", "value": "{}"}})", key, std::string(kilobytes << 10, 'x'));
+    };
+    ASSERT_EQ(Save(session, item("A", 200)), 200);
+    EXPECT_EQ(Save(session, item("B", 100)), 413) << "beside those stored already";
+    EXPECT_EQ(Save(session, item("A", 100) + "," + item("B", 100)), 200) << "a value that is replaced no longer counts";
 }
 
 TEST_F(BackendServer, NeverReportsASaveThatTheDiskRefused) {

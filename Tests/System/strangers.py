@@ -6,7 +6,7 @@ import http.client
 import json
 import unittest
 
-from programs import SystemTest
+from programs import Backend, SystemTest
 
 JSON = {"Content-Type": "application/json"}
 ELSEWHERE = "https://elsewhere.example"
@@ -28,6 +28,10 @@ def form(screenshot=PNG):
     return body, {"Content-Type": "multipart/form-data; boundary=b"}
 
 
+def report(megabytes):
+    return form(PNG + b"x" * int(megabytes * 2**20))
+
+
 class Strangers(SystemTest):
     def ask(self, backend, method, path, body="", headers=()):
         """The status and the body of the answer. A Host among the headers replaces the one of the address."""
@@ -38,6 +42,10 @@ class Strangers(SystemTest):
 
     def sign_up(self, backend, number, headers=JSON):
         return self.ask(backend, "POST", "/v1/auth/anonymous", device(number), headers)
+
+    def notices(self, setting):
+        """The lines of the backend's log that name the setting of a limit."""
+        return [line for line in (self.root / "backend.log").read_text().splitlines() if setting in line]
 
     def test_pages_of_other_sites_and_names_that_point_here_reach_nothing(self):
         backend = self.start_backend()
@@ -73,6 +81,14 @@ class Strangers(SystemTest):
                 self.assertEqual(self.ask(backend, method, path, body, headers)[0], status)
         self.assertEqual(len(list((self.server / "reports").glob("*.json"))), 2)
 
+        # Behind a proxy, which passes on the Host that the browser sent.
+        proxied = Backend(self.root / "proxied", 0, BACKEND_PUBLIC_URLS="https://tidelorn.example.org")
+        self.addCleanup(proxied.end)
+        public = {**JSON, "Host": "tidelorn.example.org", "Origin": "https://tidelorn.example.org"}
+        self.assertEqual(self.sign_up(proxied, 7, public)[0], 200)
+        self.assertEqual(self.sign_up(backend, 7, public)[0], 421)
+        self.assertEqual(self.sign_up(proxied, 8, {**public, "Host": "elsewhere.example"})[0], 421)
+
     def test_what_takes_json_takes_nothing_else(self):
         backend = self.start_backend()
         cases = [(None, 415), ("text/plain", 415), ("application/x-www-form-urlencoded", 415),
@@ -84,6 +100,41 @@ class Strangers(SystemTest):
                 self.assertEqual(self.sign_up(backend, number, headers)[0], status)
                 self.assertEqual(self.ask(backend, "POST", "/v1/auth/refresh", '{"refreshToken": "x"}', headers)[0],
                                  401 if status == 200 else status)
+
+    def test_three_hundred_sign_ups_in_a_row_from_one_address_are_not_all_accepted(self):
+        with open(self.root / "backend.log", "w") as log:
+            backend = self.start_backend(log=log)
+            statuses = [self.sign_up(backend, number)[0] for number in range(300)]
+            self.assertEqual((statuses[:10], set(statuses[10:])), ([200] * 10, {429}))
+            self.assertEqual([self.sign_up(backend, number)[0] for number in range(10)], [200] * 10,
+                             "a player who comes again is no new one")
+            self.assertEqual(len(self.notices("BACKEND_SIGN_UPS_PER_MINUTE")), 1)
+
+    def test_a_full_backend_takes_no_new_player_but_lets_its_own_in(self):
+        with open(self.root / "backend.log", "w") as log:
+            backend = self.start_backend(log=log, BACKEND_PLAYERS=3)
+            self.assertEqual([self.sign_up(backend, number)[0] for number in range(6)], [200] * 3 + [507] * 3)
+            self.assertEqual(self.sign_up(backend, 0)[0], 200)
+            code = json.dumps({"device": f"{9:040}", "code": f"{9:040}"})
+            self.assertEqual(self.ask(backend, "POST", "/v1/auth/code", code, JSON)[0], 507)
+            self.assertEqual(len(self.notices("BACKEND_PLAYERS")), 1)
+
+    def test_bug_reports_are_capped_each_and_in_all_and_the_log_says_so_once_each_time(self):
+        with open(self.root / "backend.log", "w") as log:
+            backend = self.start_backend(log=log, BACKEND_REPORTS_MB=20)
+            def send(megabytes):
+                return self.ask(backend, "POST", "/feedback/", *report(megabytes))[0]
+
+            self.assertEqual(send(8.5), 413)
+            self.assertEqual([send(7) for _ in range(4)], [200, 200, 507, 507])
+            kept = sorted((self.server / "reports").iterdir())
+            self.assertLessEqual(sum(file.stat().st_size for file in kept), 20 * 2**20)
+
+            for file in kept[:2]:
+                file.unlink()
+            self.assertEqual([send(7), send(7)], [200, 507])
+            self.assertEqual(len(self.notices("BACKEND_REPORTS_MB")), 2,
+                             "once when they filled up, and once more after room was made")
 
 
 if __name__ == "__main__":
