@@ -14,49 +14,64 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t MAX_REPORTS = 200;
 constexpr std::size_t MAX_TEXT_BYTES = 64 << 10;
-constexpr std::size_t MAX_SCREENSHOT_BYTES = 12 << 20;
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 
 const std::string& FormPart(const std::map<std::string, std::string>& form, const std::string& name,
-                            std::size_t maxBytes) {
+                            std::uintmax_t maxBytes) {
     const auto part = form.find(name);
     if (part == form.end()) throw Refusal(Status::BadRequest, "The form lacks \"" + name + "\".");
     if (part->second.size() > maxBytes) throw Refusal(Status::TooLarge, "\"" + name + "\" is too large.");
     return part->second;
 }
 
-void RemoveOldest(const fs::path& folder) {
+} // namespace
+
+BugReports::BugReports(fs::path folder, std::size_t maxCount, std::uintmax_t maxReportBytes)
+    : m_folder(std::move(folder)), m_maxCount(maxCount), m_maxReportBytes(maxReportBytes) {}
+
+BugReports::Report BugReports::Read(const std::map<std::string, std::string>& form) const {
+    nlohmann::ordered_json fields;
+    for (const char* name : {"email", "type", "title", "message", "stacktrace"}) {
+        fields[name] = FormPart(form, name, MAX_TEXT_BYTES);
+    }
+    Report report{.Json = fields.dump(2, ' ', false, nlohmann::json::error_handler_t::replace),
+                  .Screenshot = FormPart(form, "screenshot", m_maxReportBytes)};
+    if (!report.Screenshot.starts_with(PNG_SIGNATURE)) {
+        throw Refusal(Status::BadRequest, "The screenshot is not a PNG.");
+    }
+    if (report.Size() > m_maxReportBytes) throw Refusal(Status::TooLarge, "The report is too large.");
+    return report;
+}
+
+std::uintmax_t BugReports::Size() const {
+    std::uintmax_t size = 0;
+    std::error_code missing;
+    for (const fs::directory_entry& file : fs::directory_iterator(m_folder, missing)) {
+        if (file.is_regular_file()) size += file.file_size();
+    }
+    return size;
+}
+
+void BugReports::Keep(const Report& report, std::chrono::sys_seconds receivedAt) const {
+    const std::tm time = fmt::gmtime(std::chrono::system_clock::to_time_t(receivedAt));
+    const std::string name = fmt::format("{:%Y%m%d-%H%M%S}-{}", time, Secrets::Draw(4));
+    fs::create_directories(m_folder);
+    Support::Files::Write(m_folder / (name + ".png"), report.Screenshot);
+    Support::Files::Write(m_folder / (name + ".json"), report.Json);
+    RemoveOldest();
+}
+
+void BugReports::RemoveOldest() const {
     std::set<fs::path> reports;
-    for (const fs::path& file : fs::directory_iterator(folder)) {
+    for (const fs::path& file : fs::directory_iterator(m_folder)) {
         if (file.extension() == ".json") reports.insert(file);
     }
-    while (reports.size() > MAX_REPORTS) {
+    while (reports.size() > m_maxCount) {
         fs::path oldest = reports.extract(reports.begin()).value();
         fs::remove(oldest);
         fs::remove(oldest.replace_extension(".png"));
     }
-}
-
-} // namespace
-
-void StoreBugReport(const fs::path& folder, const std::map<std::string, std::string>& form,
-                    std::chrono::sys_seconds receivedAt) {
-    nlohmann::ordered_json report;
-    for (const char* name : {"email", "type", "title", "message", "stacktrace"}) {
-        report[name] = FormPart(form, name, MAX_TEXT_BYTES);
-    }
-    const std::string& screenshot = FormPart(form, "screenshot", MAX_SCREENSHOT_BYTES);
-    if (!screenshot.starts_with(PNG_SIGNATURE)) throw Refusal(Status::BadRequest, "The screenshot is not a PNG.");
-
-    const std::tm time = fmt::gmtime(std::chrono::system_clock::to_time_t(receivedAt));
-    const std::string name = fmt::format("{:%Y%m%d-%H%M%S}-{}", time, Secrets::Draw(4));
-    fs::create_directories(folder);
-    Support::Files::Write(folder / (name + ".png"), screenshot);
-    Support::Files::Write(folder / (name + ".json"),
-                          report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
-    RemoveOldest(folder);
 }
 
 } // namespace Backend

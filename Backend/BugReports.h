@@ -7,9 +7,34 @@
 
 namespace Backend {
 
-/// Checks the form of a bug report and keeps it in `folder` as a JSON file and a PNG, under a name of the backend's
-/// own choosing. Only the newest reports are kept. Throws a Refusal at a form that is incomplete or too large.
-void StoreBugReport(const std::filesystem::path& folder, const std::map<std::string, std::string>& form,
-                    std::chrono::sys_seconds receivedAt);
+/// The bug reports that the backend keeps in one folder, each as a JSON file and a PNG under a name of the backend's
+/// own choosing. Only the newest are kept.
+class BugReports {
+public:
+    /// A form that has been checked.
+    struct Report {
+        std::string Json;
+        std::string Screenshot;
+
+        std::uintmax_t Size() const { return Json.size() + Screenshot.size(); }
+    };
+
+    BugReports(std::filesystem::path folder, std::size_t maxCount, std::uintmax_t maxReportBytes);
+
+    /// Throws a Refusal at a form that is incomplete or too large.
+    Report Read(const std::map<std::string, std::string>& form) const;
+
+    /// What the reports kept take on the disk.
+    std::uintmax_t Size() const;
+
+    void Keep(const Report& report, std::chrono::sys_seconds receivedAt) const;
+
+private:
+    void RemoveOldest() const;
+
+    std::filesystem::path m_folder;
+    std::size_t m_maxCount;
+    std::uintmax_t m_maxReportBytes;
+};
 
 } // namespace Backend

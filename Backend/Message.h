@@ -11,6 +11,8 @@ namespace Backend {
 struct Request {
     std::string Method;
     std::vector<std::string> Path; ///< Segments, each decoded by itself, so that an encoded "/" stays inside one.
+    std::map<std::string, std::string> Headers; ///< By their names in lower case; a repeated one joined by ", ".
+    std::string PeerAddress;
     std::string BearerToken;
     std::string Body;
     std::map<std::string, std::string> Form; ///< The parts of a multipart body.
@@ -34,6 +36,10 @@ enum class Status {
     LengthRequired = 411,
     TooLarge = 413,
     UnsupportedEncoding = 415,
+    UnsupportedMediaType = 415,
+    MisdirectedRequest = 421,
+    TooManyRequests = 429,
+    InsufficientStorage = 507,
 };
 
 /// Thrown at a request that is the client's fault; the server turns it into the reply.

@@ -15,7 +15,6 @@ using nlohmann::json;
 constexpr std::size_t MIN_SECRET_LENGTH = 32;
 constexpr std::size_t MAX_SECRET_LENGTH = 256;
 constexpr std::size_t MAX_KEY_LENGTH = 64;
-constexpr std::size_t MAX_VALUE_BYTES = 1 << 20;
 constexpr std::size_t MAX_ITEMS_PER_PLAYER = 64;
 constexpr int MAX_JSON_DEPTH = 8;
 
@@ -35,7 +34,19 @@ std::optional<std::vector<std::string>> Match(std::string_view pattern, const st
     return arguments;
 }
 
+/// "application/json", with or without parameters. A page of another site can send text/plain without asking.
+bool IsJson(const Request& request) {
+    const auto type = request.Headers.find("content-type");
+    if (type == request.Headers.end()) return false;
+    std::string_view media = type->second;
+    media = media.substr(0, media.find(';'));
+    while (media.ends_with(' ') || media.ends_with('\t')) media.remove_suffix(1);
+    constexpr std::string_view JSON = "application/json";
+    return std::ranges::equal(media, JSON, [](unsigned char left, char right) { return std::tolower(left) == right; });
+}
+
 json ParseBody(const Request& request) {
+    if (!IsJson(request)) throw Refusal(Status::UnsupportedMediaType, "The body must be application/json.");
     const auto limitDepth = [](int depth, json::parse_event_t, json&) {
         if (depth > MAX_JSON_DEPTH) throw Refusal(Status::BadRequest, "The body is nested too deeply.");
         return true;
@@ -66,11 +77,23 @@ std::string Identity(const json& body, const std::string& kind) {
 
 Reply Answer(const json& body) { return {.Body = body.dump()}; }
 
+std::size_t SizeOf(const Store::Items& items) {
+    std::size_t size = 0;
+    for (const auto& [key, value] : items) size += key.size() + value.size();
+    return size;
+}
+
 } // namespace
 
-Service::Service(Options options) : m_options(std::move(options)), m_store(m_options.Folder / "backend.db") {}
+Service::Service(Options options)
+    : m_options(std::move(options)),
+      m_origins(m_options.PublicUrls),
+      m_store(m_options.Folder / "backend.db", m_options.TokenLifetime, m_options.RefreshTokenLifetime),
+      m_limits(m_options),
+      m_reports(m_options.Folder / "reports", m_options.MaxReports, m_options.MaxReportBytes) {}
 
 Reply Service::Handle(const Request& request) {
+    m_origins.Check(request);
     struct Route {
         std::string_view Method;
         std::string_view Pattern;
@@ -103,7 +126,8 @@ Reply Service::Handle(const Request& request) {
 }
 
 Reply Service::SignInAnonymously(const Request& request, const Arguments&) {
-    return Describe(m_store.OpenSession(m_store.PlayerOf(Identity(ParseBody(request), "device")), NextExpiry()));
+    const std::string playerId = PlayerOf(Identity(ParseBody(request), "device"), request);
+    return Describe(m_store.OpenSession(playerId, Now()));
 }
 
 Reply Service::SignInWithCode(const Request& request, const Arguments&) {
@@ -113,14 +137,14 @@ Reply Service::SignInWithCode(const Request& request, const Arguments&) {
 
     // A new account takes over the game that was begun on this device without one.
     if (const auto anonymous = m_store.PlayerKnownOnlyBy(device)) m_store.Link(account, *anonymous);
-    const std::string playerId = m_store.PlayerOf(account);
+    const std::string playerId = PlayerOf(account, request);
     // On a day when the game services are down, the local sign-in then leads to the same game, not to an empty one.
     m_store.Link(device, playerId);
-    return Describe(m_store.OpenSession(playerId, NextExpiry()));
+    return Describe(m_store.OpenSession(playerId, Now()));
 }
 
 Reply Service::RefreshToken(const Request& request, const Arguments&) {
-    const auto session = m_store.RenewSession(Text(ParseBody(request), "refreshToken"), NextExpiry());
+    const auto session = m_store.RenewSession(Text(ParseBody(request), "refreshToken"), Now());
     if (!session) throw Refusal(Status::Unauthorized, "The session has ended.");
     return Describe(*session);
 }
@@ -146,12 +170,12 @@ Reply Service::SaveItems(const Request& request, const Arguments& projectAndPlay
             throw Refusal(Status::BadRequest, "A key is empty or too long.");
         }
         items[key] = Text(item, "value");
-        if (items[key].size() > MAX_VALUE_BYTES) throw Refusal(Status::TooLarge, "A value is too large.");
     }
 
-    Store::Items merged = m_store.LoadItems(playerId);
-    merged.insert(items.begin(), items.end());
+    Store::Items merged = items;
+    merged.merge(m_store.LoadItems(playerId));
     if (merged.size() > MAX_ITEMS_PER_PLAYER) throw Refusal(Status::TooLarge, "The player has too many items.");
+    if (SizeOf(merged) > m_options.MaxPlayerBytes) throw Refusal(Status::TooLarge, "The player's items are too large.");
 
     m_store.SaveItems(playerId, items);
     return {};
@@ -181,8 +205,16 @@ Reply Service::RedeemCode(const Request& request, const Arguments& codeAndPlayer
 }
 
 Reply Service::ReceiveBugReport(const Request& request, const Arguments&) {
-    StoreBugReport(m_options.Folder / "reports", request.Form, Now());
+    const BugReports::Report report = m_reports.Read(request.Form);
+    m_limits.AdmitReport(m_reports.Size(), report.Size());
+    m_reports.Keep(report, Now());
     return {};
+}
+
+std::string Service::PlayerOf(const std::string& secret, const Request& request) {
+    if (auto known = m_store.FindPlayer(secret)) return *known;
+    m_limits.AdmitSignUp(request.PeerAddress, m_store.PlayerCount(), Now());
+    return m_store.AddPlayer(secret);
 }
 
 std::string Service::Authorize(const Request& request, const Arguments& projectAndPlayer) {

@@ -2,8 +2,11 @@
 
 #include <mutex>
 
+#include "Backend/BugReports.h"
+#include "Backend/Limits.h"
 #include "Backend/Message.h"
 #include "Backend/Options.h"
+#include "Backend/Origins.h"
 #include "Backend/Store.h"
 
 namespace Backend {
@@ -29,15 +32,19 @@ private:
     Reply RedeemCode(const Request& request, const Arguments& codeAndPlayer);
     Reply ReceiveBugReport(const Request& request, const Arguments&);
 
+    /// The player whom this secret stands for; a new one the first time it is seen, within the limits.
+    std::string PlayerOf(const std::string& secret, const Request& request);
     /// The player named in the path, provided that the request's token is theirs.
     std::string Authorize(const Request& request, const Arguments& projectAndPlayer);
     Reply Describe(const Store::Session& session) const;
     Store::Time Now() const;
-    Store::Time NextExpiry() const { return Now() + m_options.TokenLifetime; }
 
     Options m_options;
+    Origins m_origins;
     std::mutex m_mutex;
     Store m_store;
+    Limits m_limits;
+    BugReports m_reports;
 };
 
 } // namespace Backend

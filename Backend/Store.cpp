@@ -7,12 +7,17 @@ namespace {
 
 constexpr std::size_t PLAYER_ID_BYTES = 14;
 constexpr std::int64_t SESSIONS_PER_PLAYER = 32;
+/// A token issued up to this long "in the future" still counts, so that a clock that is set back a little locks
+/// nobody out. Beyond it, the token was issued by a clock that ran ahead.
+constexpr std::chrono::minutes CLOCK_SKEW(5);
 
 constexpr const char* SCHEMA = R"sql(
     CREATE TABLE IF NOT EXISTS identities(secret_hash TEXT PRIMARY KEY, player TEXT NOT NULL);
     CREATE INDEX IF NOT EXISTS identities_by_player ON identities(player);
     CREATE TABLE IF NOT EXISTS sessions(
-        refresh_hash TEXT PRIMARY KEY, access_hash TEXT NOT NULL UNIQUE, player TEXT NOT NULL, expiry INTEGER NOT NULL);
+        refresh_hash TEXT PRIMARY KEY, access_hash TEXT NOT NULL UNIQUE, player TEXT NOT NULL, expiry INTEGER NOT NULL,
+        refresh_expiry INTEGER NOT NULL DEFAULT 0, previous_hash TEXT NOT NULL DEFAULT '',
+        previous_expiry INTEGER NOT NULL DEFAULT 0);
     CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions(player);
     CREATE TABLE IF NOT EXISTS items(player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key));
     CREATE TABLE IF NOT EXISTS redemptions(player TEXT, code_hash TEXT, PRIMARY KEY(player, code_hash));
@@ -20,17 +25,31 @@ constexpr const char* SCHEMA = R"sql(
 
 std::int64_t Seconds(Store::Time time) { return time.time_since_epoch().count(); }
 
+/// The bounds that the expiry of a token of this lifetime must lie within at this time.
+std::pair<std::int64_t, std::int64_t> ValidExpiries(Store::Time now, std::chrono::seconds lifetime) {
+    return {Seconds(now), Seconds(now + lifetime + CLOCK_SKEW)};
+}
+
 } // namespace
 
-Store::Store(const std::filesystem::path& file) : m_database(file, SCHEMA) {}
+Store::Store(const std::filesystem::path& file, std::chrono::seconds accessLifetime,
+             std::chrono::seconds refreshLifetime)
+    : m_database(file, SCHEMA), m_accessLifetime(accessLifetime), m_refreshLifetime(refreshLifetime) {
+    Migrate();
+}
 
-std::string Store::PlayerOf(const std::string& secret) {
-    if (auto known = Find("SELECT player FROM identities WHERE secret_hash = ?", {Secrets::Hash(secret)})) {
-        return *known;
-    }
+std::optional<std::string> Store::FindPlayer(const std::string& secret) {
+    return Find("SELECT player FROM identities WHERE secret_hash = ?", {Secrets::Hash(secret)});
+}
+
+std::string Store::AddPlayer(const std::string& secret) {
     std::string playerId = Secrets::Draw(PLAYER_ID_BYTES);
     Link(secret, playerId);
     return playerId;
+}
+
+std::int64_t Store::PlayerCount() {
+    return std::get<std::int64_t>(m_database.Run("SELECT COUNT(DISTINCT player) FROM identities").at(0).at(0));
 }
 
 std::optional<std::string> Store::PlayerKnownOnlyBy(const std::string& secret) {
@@ -48,32 +67,44 @@ bool Store::HasPlayer(const std::string& playerId) {
     return Find("SELECT player FROM identities WHERE player = ? LIMIT 1", {playerId}).has_value();
 }
 
-Store::Session Store::OpenSession(const std::string& playerId, Time expiry) {
-    Session session{playerId, Secrets::Draw(), Secrets::Draw()};
-    m_database.Transact([&] {
-        m_database.Run(
-            "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE player = ?"
-            " ORDER BY expiry DESC LIMIT -1 OFFSET ?)",
-            {playerId, SESSIONS_PER_PLAYER - 1});
-        m_database.Run(
-            "INSERT INTO sessions VALUES(?, ?, ?, ?)",
-            {Secrets::Hash(session.RefreshToken), Secrets::Hash(session.AccessToken), playerId, Seconds(expiry)});
-    });
-    return session;
-}
+Store::Session Store::OpenSession(const std::string& playerId, Time now) { return AddSession(playerId, now, "", 0); }
 
-std::optional<Store::Session> Store::RenewSession(const std::string& refreshToken, Time expiry) {
-    const std::string accessToken = Secrets::Draw();
-    const auto playerId =
-        Find("UPDATE sessions SET access_hash = ?, expiry = ? WHERE refresh_hash = ? RETURNING player",
-             {Secrets::Hash(accessToken), Seconds(expiry), Secrets::Hash(refreshToken)});
-    if (!playerId) return std::nullopt;
-    return Session{*playerId, accessToken, refreshToken};
+std::optional<Store::Session> Store::RenewSession(const std::string& refreshToken, Time now) {
+    const std::string hash = Secrets::Hash(refreshToken);
+    const auto [earliest, latest] = ValidExpiries(now, m_refreshLifetime);
+    Session session{"", Secrets::Draw(), Secrets::Draw()};
+    std::optional<std::string> playerId;
+    m_database.Transact([&] {
+        ForgetPrevious(Find("SELECT previous_hash FROM sessions WHERE refresh_hash = ?", {hash}).value_or(""));
+        playerId = Find(
+            "UPDATE sessions SET previous_hash = refresh_hash, previous_expiry = refresh_expiry, refresh_hash = ?,"
+            " access_hash = ?, expiry = ?, refresh_expiry = ?"
+            " WHERE refresh_hash = ? AND refresh_expiry > ? AND refresh_expiry <= ? RETURNING player",
+            {Secrets::Hash(session.RefreshToken), Secrets::Hash(session.AccessToken), Seconds(now + m_accessLifetime),
+             Seconds(now + m_refreshLifetime), hash, earliest, latest});
+    });
+    if (playerId) {
+        session.PlayerId = *playerId;
+        return session;
+    }
+
+    // The answer that carried its successors may have been lost. They stay valid, for it may also just be late.
+    const auto replaced = m_database.Run(
+        "SELECT player, previous_expiry FROM sessions WHERE previous_hash = ? AND previous_expiry > ?"
+        " AND previous_expiry <= ? LIMIT 1",
+        {hash, earliest, latest});
+    if (replaced.empty()) return std::nullopt;
+    return AddSession(std::get<std::string>(replaced[0][0]), now, hash, std::get<std::int64_t>(replaced[0][1]));
 }
 
 std::optional<std::string> Store::Authenticate(const std::string& accessToken, Time now) {
-    return Find("SELECT player FROM sessions WHERE access_hash = ? AND expiry > ?",
-                {Secrets::Hash(accessToken), Seconds(now)});
+    const auto [earliest, latest] = ValidExpiries(now, m_accessLifetime);
+    const auto rows = m_database.Run(
+        "SELECT player, previous_hash FROM sessions WHERE access_hash = ? AND expiry > ? AND expiry <= ?",
+        {Secrets::Hash(accessToken), earliest, latest});
+    if (rows.empty()) return std::nullopt;
+    ForgetPrevious(std::get<std::string>(rows[0][1]));
+    return std::get<std::string>(rows[0][0]);
 }
 
 Store::Items Store::LoadItems(const std::string& playerId) {
@@ -99,6 +130,43 @@ void Store::DeleteItems(const std::string& playerId) {
 bool Store::Redeem(const std::string& playerId, const std::string& code) {
     return Find("INSERT OR IGNORE INTO redemptions VALUES(?, ?) RETURNING player", {playerId, Secrets::Hash(code)})
         .has_value();
+}
+
+Store::Session Store::AddSession(const std::string& playerId, Time now, const std::string& previousHash,
+                                 std::int64_t previousExpiry) {
+    Session session{playerId, Secrets::Draw(), Secrets::Draw()};
+    m_database.Transact([&] {
+        m_database.Run(
+            "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE player = ?"
+            " ORDER BY expiry DESC LIMIT -1 OFFSET ?)",
+            {playerId, SESSIONS_PER_PLAYER - 1});
+        m_database.Run(
+            "INSERT INTO sessions(refresh_hash, access_hash, player, expiry, refresh_expiry, previous_hash,"
+            " previous_expiry) VALUES(?, ?, ?, ?, ?, ?, ?)",
+            {Secrets::Hash(session.RefreshToken), Secrets::Hash(session.AccessToken), playerId,
+             Seconds(now + m_accessLifetime), Seconds(now + m_refreshLifetime), previousHash, previousExpiry});
+    });
+    return session;
+}
+
+void Store::ForgetPrevious(const std::string& previousHash) {
+    // Written only when there is something to forget, so that most requests cost no commit.
+    if (!previousHash.empty())
+        m_database.Run("UPDATE sessions SET previous_hash = '' WHERE previous_hash = ?", {previousHash});
+}
+
+void Store::Migrate() {
+    m_database.Transact([&] {
+        const auto columns = m_database.Run("SELECT name FROM pragma_table_info('sessions')");
+        if (std::ranges::find(columns, Support::Database::Row{"refresh_expiry"}) == columns.end()) {
+            // Such a refresh token never expired. A game that is running renews it before its access token expires.
+            m_database.Run("ALTER TABLE sessions ADD COLUMN refresh_expiry INTEGER NOT NULL DEFAULT 0");
+            m_database.Run("ALTER TABLE sessions ADD COLUMN previous_hash TEXT NOT NULL DEFAULT ''");
+            m_database.Run("ALTER TABLE sessions ADD COLUMN previous_expiry INTEGER NOT NULL DEFAULT 0");
+            m_database.Run("UPDATE sessions SET refresh_expiry = expiry");
+        }
+        m_database.Run("CREATE INDEX IF NOT EXISTS sessions_by_previous ON sessions(previous_hash)");
+    });
 }
 
 std::optional<std::string> Store::Find(std::string_view sql,

@@ -10,7 +10,8 @@
 namespace Backend {
 
 /// Everything the backend knows about players. Each change is on the disk when its call returns, and secrets are
-/// kept only as hashes.
+/// kept only as hashes. No token lets anyone in for longer than its lifetime from now, whatever the clock said when
+/// it was issued.
 class Store {
 public:
     using Items = std::map<std::string, std::string>;
@@ -22,10 +23,14 @@ public:
         std::string RefreshToken;
     };
 
-    explicit Store(const std::filesystem::path& file);
+    /// Tokens last as long as given, and a refresh token is replaced each time it is used.
+    Store(const std::filesystem::path& file, std::chrono::seconds accessLifetime, std::chrono::seconds refreshLifetime);
 
-    /// The player whom this secret stands for; a new one the first time it is seen.
-    std::string PlayerOf(const std::string& secret);
+    /// The player whom this secret stands for.
+    std::optional<std::string> FindPlayer(const std::string& secret);
+    /// A new player, whom this secret stands for.
+    std::string AddPlayer(const std::string& secret);
+    std::int64_t PlayerCount();
 
     /// The player whom this secret, and no other, stands for.
     std::optional<std::string> PlayerKnownOnlyBy(const std::string& secret);
@@ -34,10 +39,11 @@ public:
 
     bool HasPlayer(const std::string& playerId);
 
-    Session OpenSession(const std::string& playerId, Time expiry);
+    Session OpenSession(const std::string& playerId, Time now);
 
-    /// Gives the session a new access token in place of its old one.
-    std::optional<Session> RenewSession(const std::string& refreshToken, Time expiry);
+    /// Gives the session new tokens in place of the refresh token. Until one of them is used, the old refresh token
+    /// still opens a session: the answer that carried them may never have arrived.
+    std::optional<Session> RenewSession(const std::string& refreshToken, Time now);
 
     /// The player whom the token lets in at this time.
     std::optional<std::string> Authenticate(const std::string& accessToken, Time now);
@@ -55,7 +61,16 @@ private:
     /// The first column of the statement's first row.
     std::optional<std::string> Find(std::string_view sql, std::initializer_list<Support::Database::Value> parameters);
 
+    Session AddSession(const std::string& playerId, Time now, const std::string& previousHash,
+                       std::int64_t previousExpiry);
+    /// A client has shown that it holds the tokens that replaced this refresh token, which then lets nobody in.
+    void ForgetPrevious(const std::string& previousHash);
+    /// Brings the sessions of a file from before refresh tokens were replaced up to date.
+    void Migrate();
+
     Support::Database m_database;
+    std::chrono::seconds m_accessLifetime;
+    std::chrono::seconds m_refreshLifetime;
 };
 
 } // namespace Backend

@@ -2,6 +2,7 @@
 
 #include "Backend/Secrets.h"
 #include "Backend/Server.h"
+#include "Backend/Settings.h"
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Net/Http.h"
@@ -70,11 +71,14 @@ void Services::OpenPreferences() {
 
 void Services::StartBackend() {
     const std::string serviceToken = ::Backend::Secrets::Draw();
-    m_ownBackend = std::make_unique<::Backend::Server>(::Backend::Options{
+    ::Backend::Options options{
         .Folder = m_folder.Path(),
         .ServiceToken = serviceToken,
         .OnError = [](const std::string& message) { Log::Error("[Backend] {}", message); },
-    });
+        .OnLimitReached = [](const std::string& message) { Log::Warning("[Backend] {}", message); },
+    };
+    ::Backend::Settings::Apply(&Configuration::Get, options);
+    m_ownBackend = std::make_unique<::Backend::Server>(options);
     Configuration::Set("BACKEND_URL", m_ownBackend->Address());
     Configuration::Set("SERVICE_TOKEN", serviceToken);
 }

@@ -5,14 +5,18 @@
 #include <span>
 
 #include "Backend/Server.h"
+#include "Backend/Settings.h"
 #include "Support/DataFolder.h"
 
 namespace {
+
+constexpr const char* SETTINGS = "share/tidelorn/Settings.json";
 
 constexpr std::string_view USAGE = R"(Usage: tidelorn-backend --data-dir DIR [--port N]
 
 Serves sign-in, cloud save, codes and bug reports on 127.0.0.1 until it is interrupted, and prints its address.
 Codes are read from DIR/codes.json, and are redeemed only with the token in TIDELORN_SERVICE_TOKEN.
+Its limits are settings, TIDELORN_BACKEND_PLAYERS and the like, with their defaults in share/tidelorn/Settings.json.
 )";
 
 std::optional<int> ParsePort(std::string_view text) {
@@ -37,16 +41,20 @@ std::optional<Backend::Options> ParseOptions(std::span<char*> arguments) {
     if (!arguments.empty() || options.Folder.empty()) return std::nullopt;
     if (const char* token = std::getenv("TIDELORN_SERVICE_TOKEN")) options.ServiceToken = token;
     options.OnError = [](const std::string& message) { std::cerr << message + '\n'; };
+    options.OnLimitReached = options.OnError;
     return options;
 }
 
-void Serve(const Backend::Options& options) {
+void Serve(Backend::Options options) {
     // Blocked before the server's threads start, so that the signals wait for this thread.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    Backend::Settings::Apply(Backend::Settings::FromFile(program.parent_path().parent_path() / SETTINGS), options);
 
     const Support::DataFolder folder(options.Folder);
     const Backend::Server server(options);

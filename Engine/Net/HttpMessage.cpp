@@ -22,12 +22,14 @@ std::string HttpResponse::StatusName() const {
         {411, "LengthRequired"},
         {413, "RequestEntityTooLarge"},
         {415, "UnsupportedMediaType"},
+        {421, "MisdirectedRequest"},
         {429, "TooManyRequests"},
         {500, "InternalServerError"},
         {501, "NotImplemented"},
         {502, "BadGateway"},
         {503, "ServiceUnavailable"},
         {504, "GatewayTimeout"},
+        {507, "InsufficientStorage"},
     };
     const auto name = NAMES.find(Status);
     return name != NAMES.end() ? std::string(name->second) : std::to_string(Status);

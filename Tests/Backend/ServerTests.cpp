@@ -7,6 +7,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "Backend/Secrets.h"
+#include "Support/Database.h"
 #include "Support/Files.h"
 #include "Tests/Common/FullDisk.h"
 #include "Tests/Common/TemporaryFolder.h"
@@ -73,9 +75,19 @@ protected:
 
     void Restart() {
         m_server.reset();
-        m_server.emplace(Options{.Folder = m_folder.Path(), .ServiceToken = "service", .Now = [this] {
-                                     return std::chrono::system_clock::now() + m_clockShift.load();
-                                 }});
+        m_options.Folder = m_folder.Path();
+        m_options.ServiceToken = "service";
+        m_options.Now = [this] { return std::chrono::system_clock::now() + m_clockShift.load(); };
+        m_options.OnLimitReached = [this](const std::string& notice) {
+            const std::scoped_lock lock(m_mutex);
+            m_notices.push_back(notice);
+        };
+        m_server.emplace(m_options);
+    }
+
+    std::vector<std::string> Notices() {
+        const std::scoped_lock lock(m_mutex);
+        return std::exchange(m_notices, {});
     }
 
     httplib::Client Client(const std::string& token = "") {
@@ -92,6 +104,9 @@ protected:
 
     static std::string Secret(char letter) { return std::string(40, letter); }
     json SignIn(char device) { return Post("/v1/auth/anonymous", json{{"device", Secret(device)}}.dump()).Body; }
+    Answer Refresh(const json& session) {
+        return Post("/v1/auth/refresh", json{{"refreshToken", session["refreshToken"]}}.dump());
+    }
     json SignIn(char device, char account) {
         return Post("/v1/auth/code", json{{"device", Secret(device)}, {"code", Secret(account)}}.dump()).Body;
     }
@@ -108,6 +123,9 @@ protected:
 
     Tests::TemporaryFolder m_folder;
     std::atomic<std::chrono::seconds> m_clockShift{0s};
+    Options m_options;
+    std::mutex m_mutex;
+    std::vector<std::string> m_notices;
     std::optional<Server> m_server;
 };
 
@@ -157,6 +175,106 @@ TEST_F(BackendServer, ATokenReachesOnlyItsOwnPlayerAndOnlyUntilItExpires) {
     EXPECT_EQ(Post("/v1/auth/refresh", json{{"refreshToken", renewed["accessToken"]}}.dump()).Status, 401);
 }
 
+TEST_F(BackendServer, ARefreshTokenIsReplacedOnUseAndLastsOnlyUntilItsSuccessorIsUsed) {
+    const json first = SignIn('a');
+    const Answer second = Refresh(first);
+    ASSERT_EQ(second.Status, 200);
+    EXPECT_NE(second.Body["refreshToken"], first["refreshToken"]);
+    EXPECT_EQ(second.Body["playerId"], first["playerId"]);
+
+    // The answer was lost, or the client was killed before it kept the new token.
+    const Answer retried = Refresh(first);
+    ASSERT_EQ(retried.Status, 200);
+    EXPECT_EQ(Refresh(retried.Body).Status, 200);
+    EXPECT_EQ(Refresh(first).Status, 401) << "once a successor's refresh token has been used";
+    EXPECT_EQ(Save(second.Body, ITEM_A), 200) << "an answer that came late still counts";
+
+    const json other = SignIn('b');
+    const Answer renewed = Refresh(other);
+    EXPECT_EQ(Save(renewed.Body, ITEM_A), 200);
+    EXPECT_EQ(Refresh(other).Status, 401) << "once a successor's access token has been used";
+    EXPECT_EQ(Refresh(renewed.Body).Status, 200);
+}
+
+TEST_F(BackendServer, ARefreshTokenExpiresOnlyWhenItIsNotUsedFor90Days) {
+    json session = SignIn('a');
+    for (int renewal = 0; renewal < 5; ++renewal) {
+        m_clockShift = m_clockShift.load() + std::chrono::days(89);
+        const Answer renewed = Refresh(session);
+        ASSERT_EQ(renewed.Status, 200) << renewal;
+        session = renewed.Body;
+    }
+    m_clockShift = m_clockShift.load() + std::chrono::days(91);
+    EXPECT_EQ(Refresh(session).Status, 401);
+    EXPECT_EQ(SignIn('a')["playerId"], session["playerId"]) << "the device still leads to the player";
+}
+
+TEST_F(BackendServer, NoTokenOutlivesItsLifetimeWhateverTheClockSaidWhenItWasIssued) {
+    m_clockShift = std::chrono::years(10);
+    const json ahead = SignIn('a');
+    ASSERT_EQ(Save(ahead, ITEM_A), 200);
+    m_clockShift = 0s;
+    EXPECT_EQ(Save(ahead, ITEM_A), 401);
+    EXPECT_EQ(Refresh(ahead).Status, 401);
+
+    const json session = SignIn('b');
+    m_clockShift = -4min;
+    EXPECT_EQ(Save(session, ITEM_A), 200) << "a clock that is put back a little locks nobody out";
+    EXPECT_EQ(Refresh(session).Status, 200);
+}
+
+TEST_F(BackendServer, OpensABackendFromBeforeRefreshTokensWereReplaced) {
+    m_server.reset();
+    for (const char* file : {"backend.db", "backend.db-wal", "backend.db-shm"})
+        std::filesystem::remove(m_folder / file);
+    {
+        Support::Database old(m_folder / "backend.db", R"sql(
+            CREATE TABLE identities(secret_hash TEXT PRIMARY KEY, player TEXT NOT NULL);
+            CREATE INDEX identities_by_player ON identities(player);
+            CREATE TABLE sessions(
+                refresh_hash TEXT PRIMARY KEY, access_hash TEXT NOT NULL UNIQUE, player TEXT NOT NULL,
+                expiry INTEGER NOT NULL);
+            CREATE INDEX sessions_by_player ON sessions(player);
+            CREATE TABLE items(player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key));
+            CREATE TABLE redemptions(player TEXT, code_hash TEXT, PRIMARY KEY(player, code_hash));
+        )sql");
+        const auto expiry = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now() + 30min);
+        old.Run("INSERT INTO identities VALUES(?, 'old')", {Secrets::Hash("device:" + Secret('a'))});
+        old.Run("INSERT INTO sessions VALUES(?, ?, 'old', ?)",
+                {Secrets::Hash("refresh"), Secrets::Hash("access"), expiry.time_since_epoch().count()});
+        old.Run("INSERT INTO items VALUES('old', 'A', '1')");
+    }
+    Restart();
+    const json session = {{"playerId", "old"}, {"accessToken", "access"}, {"refreshToken", "refresh"}};
+    EXPECT_EQ(Load(session), json({{"A", "1"}}));
+    const Answer renewed = Refresh(session);
+    EXPECT_EQ(renewed.Body["playerId"], "old");
+    EXPECT_EQ(Load(renewed.Body), json({{"A", "1"}}));
+    EXPECT_EQ(SignIn('a')["playerId"], "old");
+    Restart();
+    EXPECT_EQ(Load(renewed.Body), json({{"A", "1"}}));
+}
+
+TEST_F(BackendServer, LimitsNewPlayersFromOneAddressAndSaysSoOncePerCrossing) {
+    m_options.SignUpsPerMinute = 3;
+    Restart();
+    const auto signUps = [this](std::string_view devices) {
+        std::vector<int> statuses;
+        for (const char device : devices) {
+            statuses.push_back(Post("/v1/auth/anonymous", json{{"device", Secret(device)}}.dump()).Status);
+        }
+        return statuses;
+    };
+    EXPECT_THAT(signUps("abcdef"), testing::ElementsAre(200, 200, 200, 429, 429, 429));
+    EXPECT_THAT(Notices(), testing::ElementsAre(testing::HasSubstr("BACKEND_SIGN_UPS_PER_MINUTE")));
+    EXPECT_THAT(signUps("abc"), testing::Each(200)) << "a player who comes again is no new one";
+    EXPECT_EQ(SignIn('a', 'X')["playerId"], SignIn('a')["playerId"]) << "nor one whose account takes over a game";
+
+    m_clockShift = 61s;
+    EXPECT_THAT(signUps("ghij"), testing::ElementsAre(200, 200, 200, 429));
+    EXPECT_EQ(Notices().size(), 1u) << "once more, after letting new players in again";
+}
+
 TEST_F(BackendServer, KeepsNoSecretOnDisk) {
     const json session = SignIn('a', 'X');
     m_server.reset();
@@ -185,6 +303,14 @@ TEST_F(BackendServer, RefusesABadBatchWhole) {
         EXPECT_EQ(Save(session, ITEM_A + ("," + item)), status) << item.substr(0, 40);
     }
     EXPECT_EQ(Load(session), json::object());
+
+    // A player's items may take 256 kB in all, which is some twenty times the largest save.
+    const auto item = [](const char* key, std::size_t kilobytes) {
+        return fmt::format(R"({{"key": "{}", "value": "{}"}})", key, std::string(kilobytes << 10, 'x'));
+    };
+    ASSERT_EQ(Save(session, item("A", 200)), 200);
+    EXPECT_EQ(Save(session, item("B", 100)), 413) << "beside those stored already";
+    EXPECT_EQ(Save(session, item("A", 100) + "," + item("B", 100)), 200) << "a value that is replaced no longer counts";
 }
 
 TEST_F(BackendServer, NeverReportsASaveThatTheDiskRefused) {

@@ -40,9 +40,12 @@ class Process(subprocess.Popen):
 
 
 class Backend(Process):
-    def __init__(self, folder, port):
+    """Its settings are those of TIDELORN_<NAME>, and its own messages go to the file `log`."""
+
+    def __init__(self, folder, port, log=None, **settings):
         super().__init__([BIN / "tidelorn-backend", "--data-dir", folder, "--port", str(port)],
-                         stdout=subprocess.PIPE, text=True, env=environment(SERVICE_TOKEN=SERVICE_TOKEN))
+                         stdout=subprocess.PIPE, stderr=log, text=True,
+                         env=environment(SERVICE_TOKEN=SERVICE_TOKEN, **settings))
         self.url = self.stdout.readline().strip()
         self.port = int(self.url.rpartition(":")[2])
 
@@ -90,9 +93,9 @@ class SystemTest(unittest.TestCase):
         self.server = self.root / "server"
         self.settings = {}
 
-    def start_backend(self, port=0):
+    def start_backend(self, port=0, log=None, **settings):
         """Games launched from now on use it instead of their own."""
-        backend = Backend(self.server, port)
+        backend = Backend(self.server, port, log, **settings)
         self.addCleanup(backend.end)
         self.settings.update(BACKEND_URL=backend.url, SERVICE_TOKEN=SERVICE_TOKEN)
         return backend

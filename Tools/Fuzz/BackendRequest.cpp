@@ -28,7 +28,7 @@ public:
     Site() {
         Support::Files::Write(m_folder / "codes.json", R"({"GIFT": {"tokenRewards": "GoldLootbox*1"}})");
         const std::string reply =
-            Ask("POST /v1/auth/anonymous HTTP/1.1\r\nContent-Length: $LENGTH\r\n\r\n"
+            Ask("POST /v1/auth/anonymous HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: $LENGTH\r\n\r\n"
                 R"({"device": "a-secret-that-no-input-is-likely-to-guess"})");
         const auto session = nlohmann::json::parse(BodyOf(reply));
         m_player = session.at("playerId");
