@@ -12,14 +12,10 @@ struct Request {
     std::string Method;
     std::vector<std::string> Path; ///< Segments, each decoded by itself, so that an encoded "/" stays inside one.
     std::map<std::string, std::string> Headers; ///< By their names in lower case; a repeated one joined by ", ".
-    std::string PeerAddress;
+    std::string PeerAddress;                    ///< The client's IP address, without its port.
     std::string BearerToken;
     std::string Body;
     std::map<std::string, std::string> Form; ///< The parts of a multipart body.
-    /// Names in lower case; a repeated field's values joined by ", ".
-    std::map<std::string, std::string> Headers;
-    /// The client's IP address, without its port.
-    std::string PeerAddress;
 };
 
 struct Reply {

@@ -456,6 +456,9 @@ TEST_F(BackendServer, LargeBodiesShareABudgetThatSmallOnesNeverWaitFor) {
 }
 
 TEST_F(BackendServer, LargeRepliesThatAreNotReadHoldTheBudgetToo) {
+    // Replies this large need a player who may store far more than a game does.
+    m_options.MaxPlayerBytes = 32 << 20;
+    Restart();
     const json session = SignIn('a');
     std::vector<std::string> keys;
     for (int batch = 0; batch < 2; ++batch) {
