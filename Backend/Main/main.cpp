@@ -48,7 +48,7 @@ void Serve(const Backend::Options& options) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const Support::DataFolder folder(options.Folder);
+    const Support::DataFolder folder(options.Folder, {"backend.db"});
     const Backend::Server server(options);
     std::cout << server.Address() << '\n' << std::flush;
 
