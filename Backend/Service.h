@@ -27,8 +27,11 @@ private:
     Reply SaveItems(const Request& request, const Arguments& projectAndPlayer);
     Reply DeleteItems(const Request& request, const Arguments& projectAndPlayer);
     Reply RedeemCode(const Request& request, const Arguments& codeAndPlayer);
+    /// The game keeps the rewards that a code has brought its player.
+    Reply ConfirmCode(const Request& request, const Arguments& codeAndPlayer);
     Reply ReceiveBugReport(const Request& request, const Arguments&);
 
+    void RequireServiceToken(const Request& request) const;
     /// The player named in the path, provided that the request's token is theirs.
     std::string Authorize(const Request& request, const Arguments& projectAndPlayer);
     Reply Describe(const Store::Session& session) const;
