@@ -29,11 +29,11 @@ void WithAdvice(std::string_view advice, const std::function<void()>& open) {
     }
 }
 
-bool IsBackendOwn() { return Configuration::Get("BACKEND_URL").empty(); }
+bool RunsOwnBackend() { return Configuration::Get("BACKEND_URL").empty(); }
 
 /// Together with the stores that this process will open there.
 Support::DataFolder Take(const std::filesystem::path& folder) {
-    if (IsBackendOwn()) return {folder, {"preferences.db", "backend.db"}};
+    if (RunsOwnBackend()) return {folder, {"preferences.db", "backend.db"}};
     return {folder, {"preferences.db"}};
 }
 
@@ -49,7 +49,7 @@ Services::Services(const std::filesystem::path& dataFolder)
       Review(std::make_unique<LocalReview>(Journal(m_folder / "reviews.jsonl", m_disk))) {
     Log::WriteToFile(m_folder / "log.txt");
     OpenPreferences();
-    if (IsBackendOwn()) {
+    if (RunsOwnBackend()) {
         WithAdvice(fmt::format("Move it out of the folder, and start once with --restore {} to keep your game.",
                                (m_folder / "preferences.db").string()),
                    [this] { StartBackend(); });
