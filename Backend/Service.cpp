@@ -107,6 +107,7 @@ Reply Service::Handle(const Request& request) {
         {"POST", "v1/data/projects/*/players/*/item-batch", &Service::SaveItems},
         {"DELETE", "v1/data/projects/*/players/*/items", &Service::DeleteItems},
         {"POST", "api/code/*/*", &Service::RedeemCode},
+        {"POST", "api/code/*/*/confirm", &Service::ConfirmCode},
         {"POST", "feedback", &Service::ReceiveBugReport},
     };
 
@@ -187,12 +188,13 @@ Reply Service::DeleteItems(const Request& request, const Arguments& projectAndPl
 }
 
 Reply Service::RedeemCode(const Request& request, const Arguments& codeAndPlayer) {
-    if (m_options.ServiceToken.empty() || !Secrets::Match(request.BearerToken, m_options.ServiceToken)) {
-        throw Refusal(Status::Unauthorized, "The service token is not valid.");
-    }
+    RequireServiceToken(request);
     const std::string& code = codeAndPlayer[0];
     const std::string& playerId = codeAndPlayer[1];
     if (!m_store.HasPlayer(playerId)) throw Refusal(Status::NotFound, "There is no such player.");
+    // A game that says nothing is of the kind that never confirms.
+    const bool willConfirm =
+        !request.Body.empty() && Member(ParseBody(request), "willConfirm", json::value_t::boolean).get<bool>();
 
     // Read for every request, so that codes can be added while the backend runs.
     const json codes =
@@ -200,8 +202,14 @@ Reply Service::RedeemCode(const Request& request, const Arguments& codeAndPlayer
     if (!codes.is_object()) throw std::runtime_error("codes.json does not hold a JSON object.");
 
     if (!codes.contains(code)) return Answer({{"status", "unknown"}});
-    if (!m_store.Redeem(playerId, code)) return Answer({{"status", "redeemed"}});
+    if (!m_store.Redeem(playerId, code, willConfirm)) return Answer({{"status", "redeemed"}});
     return Answer({{"status", "success"}, {"rewards", codes[code]}});
+}
+
+Reply Service::ConfirmCode(const Request& request, const Arguments& codeAndPlayer) {
+    RequireServiceToken(request);
+    m_store.ConfirmRedemption(codeAndPlayer[1], codeAndPlayer[0]);
+    return {};
 }
 
 Reply Service::ReceiveBugReport(const Request& request, const Arguments&) {
@@ -215,6 +223,12 @@ std::string Service::PlayerOf(const std::string& secret, const Request& request)
     if (auto known = m_store.FindPlayer(secret)) return *known;
     m_limits.AdmitSignUp(request.PeerAddress, m_store.PlayerCount(), Now());
     return m_store.AddPlayer(secret);
+}
+
+void Service::RequireServiceToken(const Request& request) const {
+    if (m_options.ServiceToken.empty() || !Secrets::Match(request.BearerToken, m_options.ServiceToken)) {
+        throw Refusal(Status::Unauthorized, "The service token is not valid.");
+    }
 }
 
 std::string Service::Authorize(const Request& request, const Arguments& projectAndPlayer) {

@@ -30,10 +30,13 @@ private:
     Reply SaveItems(const Request& request, const Arguments& projectAndPlayer);
     Reply DeleteItems(const Request& request, const Arguments& projectAndPlayer);
     Reply RedeemCode(const Request& request, const Arguments& codeAndPlayer);
+    /// The game keeps the rewards that a code has brought its player.
+    Reply ConfirmCode(const Request& request, const Arguments& codeAndPlayer);
     Reply ReceiveBugReport(const Request& request, const Arguments&);
 
     /// The player whom this secret stands for; a new one the first time it is seen, within the limits.
     std::string PlayerOf(const std::string& secret, const Request& request);
+    void RequireServiceToken(const Request& request) const;
     /// The player named in the path, provided that the request's token is theirs.
     std::string Authorize(const Request& request, const Arguments& projectAndPlayer);
     Reply Describe(const Store::Session& session) const;

@@ -21,6 +21,7 @@ constexpr const char* SCHEMA = R"sql(
     CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions(player);
     CREATE TABLE IF NOT EXISTS items(player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key));
     CREATE TABLE IF NOT EXISTS redemptions(player TEXT, code_hash TEXT, PRIMARY KEY(player, code_hash));
+    CREATE TABLE IF NOT EXISTS unconfirmed_redemptions(player TEXT, code_hash TEXT, PRIMARY KEY(player, code_hash));
 )sql";
 
 std::int64_t Seconds(Store::Time time) { return time.time_since_epoch().count(); }
@@ -127,9 +128,28 @@ void Store::DeleteItems(const std::string& playerId) {
     m_database.Run("DELETE FROM items WHERE player = ?", {playerId});
 }
 
-bool Store::Redeem(const std::string& playerId, const std::string& code) {
-    return Find("INSERT OR IGNORE INTO redemptions VALUES(?, ?) RETURNING player", {playerId, Secrets::Hash(code)})
-        .has_value();
+bool Store::Redeem(const std::string& playerId, const std::string& code, bool willConfirm) {
+    const std::string codeHash = Secrets::Hash(code);
+    bool mayHave = false;
+    m_database.Transact([&] {
+        const bool isNew =
+            Find("INSERT OR IGNORE INTO redemptions VALUES(?, ?) RETURNING player", {playerId, codeHash}).has_value();
+        mayHave = isNew || Find("SELECT player FROM unconfirmed_redemptions WHERE player = ? AND code_hash = ?",
+                                {playerId, codeHash})
+                               .has_value();
+        if (!mayHave) return;
+        if (willConfirm) {
+            m_database.Run("INSERT OR IGNORE INTO unconfirmed_redemptions VALUES(?, ?)", {playerId, codeHash});
+        } else {
+            ConfirmRedemption(playerId, code);
+        }
+    });
+    return mayHave;
+}
+
+void Store::ConfirmRedemption(const std::string& playerId, const std::string& code) {
+    m_database.Run("DELETE FROM unconfirmed_redemptions WHERE player = ? AND code_hash = ?",
+                   {playerId, Secrets::Hash(code)});
 }
 
 Store::Session Store::AddSession(const std::string& playerId, Time now, const std::string& previousHash,

@@ -54,8 +54,11 @@ public:
     void SaveItems(const std::string& playerId, const Items& items);
     void DeleteItems(const std::string& playerId);
 
-    /// False if the player has redeemed this code before.
-    bool Redeem(const std::string& playerId, const std::string& code);
+    /// Whether the player may have the code's rewards: the code is new to them, or they were given its rewards
+    /// before and their game has not confirmed that it keeps them. Unless the game will confirm, the code is now used.
+    bool Redeem(const std::string& playerId, const std::string& code, bool willConfirm);
+    /// The player's game keeps the code's rewards, so they are never given again.
+    void ConfirmRedemption(const std::string& playerId, const std::string& code);
 
 private:
     /// The first column of the statement's first row.

@@ -30,10 +30,18 @@ void WithAdvice(std::string_view advice, const std::function<void()>& open) {
     }
 }
 
+bool RunsOwnBackend() { return Configuration::Get("BACKEND_URL").empty(); }
+
+/// Together with the stores that this process will open there.
+Support::DataFolder Take(const std::filesystem::path& folder) {
+    if (RunsOwnBackend()) return {folder, {"preferences.db", "backend.db"}};
+    return {folder, {"preferences.db"}};
+}
+
 } // namespace
 
 Services::Services(const std::filesystem::path& dataFolder)
-    : m_folder(dataFolder),
+    : m_folder(Take(dataFolder)),
       Backend(m_folder / "device"),
       GameServices(std::make_unique<LocalGameServices>(m_folder.Path(), m_disk)),
       Adverts(std::make_unique<HouseAdverts>()),
@@ -42,7 +50,7 @@ Services::Services(const std::filesystem::path& dataFolder)
       Review(std::make_unique<LocalReview>(Journal(m_folder / "reviews.jsonl", m_disk))) {
     Log::WriteToFile(m_folder / "log.txt");
     OpenPreferences();
-    if (Configuration::Get("BACKEND_URL").empty()) {
+    if (RunsOwnBackend()) {
         WithAdvice(fmt::format("Move it out of the folder, and start once with --restore {} to keep your game.",
                                (m_folder / "preferences.db").string()),
                    [this] { StartBackend(); });

@@ -27,9 +27,13 @@ fs::path DataFolder::DefaultPath(std::string_view application) {
     throw StorageError("There is no place for the data folder: neither XDG_DATA_HOME nor HOME is set.");
 }
 
-DataFolder::DataFolder(const fs::path& path)
+DataFolder::DataFolder(const fs::path& path, std::initializer_list<std::string_view> stores)
     : m_path(CreatePrivately(path)), m_lock(m_path / "lock", O_RDWR | O_CREAT) {
-    if (!m_lock.TryLock()) {
+    bool isFree = m_lock.TryLock();
+    for (const auto* store = stores.begin(); isFree && store != stores.end(); ++store) {
+        isFree = m_stores.emplace_back(m_path / *store, O_RDWR | O_CREAT).TryLock();
+    }
+    if (!isFree) {
         throw StorageError(
             fmt::format("The data folder {} is in use by another process. Close that one first.", m_path.string()));
     }

@@ -56,7 +56,7 @@ void Serve(Backend::Options options) {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
     Backend::Settings::Apply(Backend::Settings::FromFile(program.parent_path().parent_path() / SETTINGS), options);
 
-    const Support::DataFolder folder(options.Folder);
+    const Support::DataFolder folder(options.Folder, {"backend.db"});
     const Backend::Server server(options);
     std::cout << server.Address() << '\n' << std::flush;
 

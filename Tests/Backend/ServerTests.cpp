@@ -338,6 +338,52 @@ TEST_F(BackendServer, RedeemsACodeOncePerPlayerBehindTheServiceToken) {
     EXPECT_EQ(Post(path + second, "", "service").Body["status"], "success");
 }
 
+TEST_F(BackendServer, GrantsACodeAgainToItsPlayerUntilTheGameConfirmsIt) {
+    Support::Files::Write(m_folder / "codes.json", R"({"GIFT": {"tokenRewards": "GoldLootbox*1"}})");
+    const std::string first = SignIn('a')["playerId"];
+    const std::string second = SignIn('b')["playerId"];
+    const std::string later = R"({"willConfirm": true})";
+    const auto redeem = [&](const std::string& player, const std::string& body) {
+        return Post("/api/code/GIFT/" + player, body, "service").Body["status"];
+    };
+    const auto confirm = [&](const std::string& player, const std::string& token) {
+        return Post("/api/code/GIFT/" + player + "/confirm", "", token).Status;
+    };
+
+    EXPECT_EQ(redeem(first, later), "success");
+    Restart();
+    EXPECT_EQ(redeem(first, later), "success");
+    EXPECT_EQ(confirm(first, "wrong"), 401);
+    EXPECT_EQ(redeem(second, later), "success");
+    EXPECT_EQ(confirm(second, "service"), 200);
+    EXPECT_EQ(redeem(second, later), "redeemed");
+    EXPECT_EQ(redeem(first, later), "success");
+    // A game that never confirms has the code used up by the answer that it gets.
+    EXPECT_EQ(redeem(first, ""), "success");
+    EXPECT_EQ(redeem(first, later), "redeemed");
+    EXPECT_EQ(confirm(first, "service"), 200);
+    EXPECT_EQ(redeem(first, ""), "redeemed");
+
+    for (const char* body : {R"({"willConfirm": "yes"})", "{}", "true"}) {
+        EXPECT_EQ(Post("/api/code/GIFT/" + first, body, "service").Status, 400) << body;
+    }
+}
+
+TEST_F(BackendServer, TakesTheCodesOfAnOlderStoreAsConfirmed) {
+    Support::Files::Write(m_folder / "codes.json", R"({"GIFT": {}, "NEW": {}})");
+    const std::string player = SignIn('a')["playerId"];
+    m_server.reset();
+    {
+        Support::Database older(m_folder / "backend.db", "");
+        older.Run("DROP TABLE unconfirmed_redemptions");
+        older.Run("INSERT INTO redemptions VALUES(?, ?)", {player, Secrets::Hash("GIFT")});
+    }
+    Restart();
+    const std::string later = R"({"willConfirm": true})";
+    EXPECT_EQ(Post("/api/code/GIFT/" + player, later, "service").Body["status"], "redeemed");
+    EXPECT_EQ(Post("/api/code/NEW/" + player, later, "service").Body["status"], "success");
+}
+
 TEST_F(BackendServer, KeepsABugReportUnderANameOfItsOwn) {
     httplib::MultipartFormDataItems form = {
         {"email", "a@b.cd"}, {"type", "bug"}, {"title", "\xff"}, {"message", "Hello"}, {"stacktrace", ""}};

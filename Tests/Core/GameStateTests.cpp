@@ -206,10 +206,11 @@ TEST_F(Saving, AFailedBatchGoesWithTheNextOne) {
     Load();
     m_cloud->IsDown = true;
     GameState::VIP().SetLevel(3);
-    Await(GameState::Flush());
+    EXPECT_FALSE(Await(GameState::FlushAll()));
     m_cloud->IsDown = false;
     Await(GameState::Save(Key::Stats, true, true));
     EXPECT_THAT(m_cloud->Batches, ElementsAre("VIP LastUpdated", "VIP Stats LastUpdated"));
+    EXPECT_TRUE(Await(GameState::FlushAll()));
 }
 
 TEST_F(Saving, BatchesWaitTheirTurnAndTheNewestTextWins) {

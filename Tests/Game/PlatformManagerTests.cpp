@@ -1,16 +1,21 @@
 #include <nlohmann/json.hpp>
 
+#include "Engine/Net/Http.h"
+#include "Engine/Storage/Configuration.h"
 #include "Engine/UI/InputField.h"
 #include "Platform/Adverts/AdvertCard.h"
 #include "Platform/Adverts/HouseAdverts.h"
 #include "Platform/Notifications/LocalNotifications.h"
 #include "Scripts/Core/Initialization/Loader.h"
+#include "Scripts/Core/Services/API/AuthenticationHelper.h"
+#include "Scripts/Core/Services/Save/CloudSaveService.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/LocalState.h"
 #include "Scripts/Game/Agents/PrestigeAgent.h"
 #include "Scripts/Game/Manager/APIManager.h"
 #include "Scripts/Game/Manager/AdsManager.h"
 #include "Scripts/Game/Manager/ModalManager.h"
+#include "Scripts/Game/UI/Modals/CodeConfirmations.h"
 #include "Scripts/Game/UI/Modals/ErrorModal.h"
 #include "Scripts/Game/UI/Modals/IconModal.h"
 #include "Scripts/Game/UI/Modals/Modal.h"
@@ -215,6 +220,88 @@ TEST_F(LaunchedGame, ACodePaysOnceEvenIfItsDialogIsGoneBeforeTheReply) {
     EXPECT_EQ(GameState::LoginBonus().Tokens(LootboxType::Gold), 2);
     EXPECT_THAT(GameState::Stats().RedeemedCodes(), ElementsAre("GIFT"));
     EXPECT_THAT(Scene::FindAll<UI::RewardModal>(), SizeIs(1));
+}
+
+/// The real cloud, but refusing saves while the test has it down.
+struct FlakyCloud : ISaveService {
+    Task<SaveValues> LoadKeys(GameStateOption keys) override { return Cloud.LoadKeys(keys); }
+    Task<bool> SaveKeys(SaveValues values, bool force) override {
+        if (IsDown) co_return false;
+        co_return co_await Cloud.SaveKeys(std::move(values), force);
+    }
+    Task<> Reset() override { return Cloud.Reset(); }
+
+    CloudSaveService Cloud;
+    bool IsDown = true;
+};
+
+class RedeemedCodes : public LaunchedGame {
+protected:
+    RedeemedCodes() {
+        Support::Files::Write(Folder / "codes.json", R"({"GIFT": {"tokenRewards": "GoldLootbox*2"},)"
+                                                     R"( "LOST": {"tokenRewards": "SilverLootbox*1"}})");
+        Configuration::Set("RESET_CODE", "STARTNEW");
+        Launch();
+    }
+
+    void Enter(const std::string& code) {
+        ModalManager::Instance()->ShowCodeRedeemModal();
+        Delay(0, {this, [code] {
+                      InputField& input = *Scene::Find<InputField>();
+                      input.SetText(code);
+                      input.OnSubmit.Invoke();
+                  }});
+        RunSeconds(2);
+    }
+
+    /// What the backend says to a game that asks for the code now.
+    static std::string Status(const std::string& code) {
+        const HttpResponse response = Http::SendAndWait({
+            .Method = "POST",
+            .Url = Configuration::Get("CODE_API_URL") + code + "/" + AuthenticationHelper::PlayerID(),
+            .BearerToken = Configuration::Get("SERVICE_TOKEN"),
+            .Json = R"({"willConfirm": true})",
+        });
+        return json::parse(response.Body)["status"];
+    }
+
+    static UI::CodeConfirmations::Service Service() {
+        return {Configuration::Get("CODE_API_URL"), Configuration::Get("SERVICE_TOKEN")};
+    }
+};
+
+TEST_F(RedeemedCodes, AreConfirmedOnceTheCloudKeepsThemAndNeverIfAKillHasLostThem) {
+    const auto cloud = std::make_shared<FlakyCloud>();
+    GameState::SetSaveService(cloud);
+    Enter("GIFT");
+    EXPECT_EQ(GameState::LoginBonus().Tokens(LootboxType::Gold), 2);
+    EXPECT_EQ(Status("GIFT"), "success");
+
+    // The backend granted this code to a game that a kill then took before the cloud had it.
+    EXPECT_EQ(Status("LOST"), "success");
+    UI::CodeConfirmations::Note(AuthenticationHelper::PlayerID(), "LOST");
+    cloud->IsDown = false;
+    Await(UI::CodeConfirmations::Send(Service(), false));
+    EXPECT_EQ(Status("GIFT"), "redeemed");
+    EXPECT_EQ(Status("LOST"), "success");
+
+    Enter("LOST");
+    EXPECT_EQ(GameState::LoginBonus().Tokens(LootboxType::Silver), 1);
+    EXPECT_THAT(GameState::Stats().RedeemedCodes(), ElementsAre("GIFT", "LOST"));
+    EXPECT_EQ(Status("LOST"), "redeemed");
+}
+
+TEST_F(RedeemedCodes, AreAllConfirmedBeforeANewGameBegins) {
+    // A kill came after the cloud had the code, and before the backend heard so.
+    EXPECT_EQ(Status("GIFT"), "success");
+    GameState::Stats().AddRedeemedCode("GIFT");
+    UI::CodeConfirmations::Note(AuthenticationHelper::PlayerID(), "GIFT");
+    RunSeconds(1);
+
+    Enter("STARTNEW");
+    RunSeconds(2);
+    EXPECT_THAT(GameState::Stats().RedeemedCodes(), ElementsAre(""));
+    EXPECT_EQ(Status("GIFT"), "redeemed");
 }
 
 } // namespace

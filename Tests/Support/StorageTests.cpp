@@ -19,10 +19,14 @@ constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS notes(text)";
 
 TEST(DataFolder, IsPrivateAndHasOneHolderAtATime) {
     const Tests::TemporaryFolder parent;
-    const auto open = [&] { DataFolder{parent / "game"}; };
+    const auto open = [&] { DataFolder{parent / "game", {"game.db"}}; };
     {
-        const DataFolder first(parent / "game");
+        const DataFolder first(parent / "game", {"game.db"});
         EXPECT_EQ(fs::status(first.Path()).permissions(), fs::perms::owner_all);
+        EXPECT_EQ(fs::status(first / "game.db").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_THAT(open, ThrowsMessage<StorageError>(HasSubstr("in use by another process")));
+        // What is not a store may be deleted under the holder.
+        fs::remove(first / "lock");
         EXPECT_THAT(open, ThrowsMessage<StorageError>(HasSubstr("in use by another process")));
     }
     EXPECT_NO_THROW(open());

@@ -7,9 +7,10 @@ import shutil
 import subprocess
 import threading
 import unittest
+import urllib.request
 from datetime import datetime
 
-from programs import BIN, START, SystemTest, amount, environment, stored
+from programs import BIN, START, Backend, SystemTest, amount, environment, stored
 
 MARGIN_SECONDS = 30
 
@@ -107,6 +108,30 @@ class Saves(SystemTest):
         self.assertIn("in use by another process", self.start_for_real())
         game.do("wait 2")
         self.assertEqual(game.logged_errors(), [])
+
+    def test_the_stores_in_use_turn_a_second_process_away_when_all_else_is_deleted(self):
+        stores = {f"{name}.db{journal}" for name in ("preferences", "backend") for journal in ("", "-wal", "-shm")}
+        backend = Backend(self.server, 0)
+        self.addCleanup(backend.end)
+        game = self.play(save="Early")
+        for folder in (self.phone, self.server):
+            for path in folder.iterdir():
+                if path.name not in stores:
+                    shutil.rmtree(path) if path.is_dir() else path.unlink()
+
+        self.assertIn("in use by another process", self.start_for_real())
+        second = subprocess.run([BIN / "tidelorn-backend", "--data-dir", self.server], env=environment(),
+                                text=True, capture_output=True, timeout=60)
+        self.assertEqual((second.returncode, second.stdout), (1, ""))
+        self.assertIn("in use by another process", second.stderr)
+        with urllib.request.urlopen(f"{backend.url}/health", timeout=10) as answer:
+            self.assertEqual(answer.status, 200)
+
+        game.do("wait 2", "away 0")
+        self.assertEqual(game.logged_errors(), [])
+        earned = game.state("Stats.m_TotalEnergy")
+        game.quit()
+        self.assertEqual(json.loads(stored(self.phone)["Stats"])["m_TotalEnergy"], earned)
 
     def test_a_full_disk_stops_the_start_and_destroys_nothing(self):
         self.play(save="Early").quit()

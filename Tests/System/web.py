@@ -1,10 +1,12 @@
 """What the game sends to its web site, and what it keeps out of its log."""
 
+import contextlib
 import http.server
 import json
 import struct
 import threading
 import unittest
+import urllib.request
 import zlib
 
 from programs import SERVICE_TOKEN, SystemTest
@@ -93,6 +95,43 @@ class Web(SystemTest):
         lines = (self.phone / "analytics.jsonl").read_text().splitlines()
         claims = [entry for entry in map(json.loads, lines) if entry["event"] == "af_claim_code"]
         self.assertEqual([claim["af_code"] for claim in claims], ["OPENEVERYGATENOW"] * 2)
+
+    def test_a_kill_after_the_backend_has_granted_a_code_costs_one_more_try_and_grants_it_once(self):
+        backend = self.start_backend()
+        (self.server / "codes.json").write_text('{"SECRETGIFT": {"tokenRewards": "GoldLootbox*2"}}')
+
+        class KillBeforeTheAnswer(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+                request = urllib.request.Request(backend.url + self.path, body, dict(self.headers), method="POST")
+                with urllib.request.urlopen(request, timeout=10) as answer:
+                    self.server.answer = json.load(answer)
+                game.kill()
+
+        site = self.enterContext(http.server.HTTPServer(("127.0.0.1", 0), KillBeforeTheAnswer))
+        threading.Thread(target=site.handle_request, daemon=True).start()
+        self.settings.update(SITE_URL=f"http://127.0.0.1:{site.server_port}", RESET_CODE="STARTNEW")
+        game = self.play(save="Early")
+        with contextlib.suppress(EOFError, BrokenPipeError):
+            game.enter_code("SECRETGIFT")
+        game.wait(timeout=30)
+        self.assertEqual(site.answer["status"], "success")
+
+        del self.settings["SITE_URL"]
+        game = self.play(after=60)
+        game.do('expect state Stats.m_RedeemedCodes == ""', "expect state LoginBonus.m_GoldToken == 0")
+        game.enter_code("SECRETGIFT")
+        game.do("until dialog RewardModal", 'expect state Stats.m_RedeemedCodes == "SECRETGIFT"',
+                "expect state LoginBonus.m_GoldToken == 2", "wait 1")
+        game.quit()
+
+        game = self.play(after=120)
+        game.do('expect state Stats.m_RedeemedCodes == "SECRETGIFT"', "expect state LoginBonus.m_GoldToken == 2")
+        game.enter_code("STARTNEW")
+        game.do("start", "expect state LoginBonus.m_GoldToken == 0")
+        game.enter_code("SECRETGIFT")
+        game.do("until visible CodeRedeemModal.m_ErrorText", "expect state LoginBonus.m_GoldToken == 0")
+        game.quit()
 
     def test_a_reset_that_fails_shows_the_error_and_keeps_the_game(self):
         backend = self.start_backend()

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Kills a game at random moments of a spending spree, and checks that nothing is ever left half done.
 
-The spree is first played to its end, noting after each step a ledger of all that purchases and ascents move between
-the saved sections. It goes the same way every time, so whatever a kill leaves on the device, in the cloud and in the
-next game must be one of those ledgers: gems taken without the goods, or stardust given without the loss, is none.
+The spree is first played to its end, noting after each step a ledger of all that purchases, a code and ascents move
+between the saved sections. It goes the same way every time, so whatever a kill leaves on the device, in the cloud and
+in the next game must be one of those ledgers: gems taken without the goods, or stardust given without the loss, is
+none. A next game that lacks the code is given one more try of it, as a player would, which must grant it.
 """
 
 import collections
@@ -27,10 +28,15 @@ ASCEND = ["tap /Dock/Prestige", "wait 2.5", "tap PrestigeManager.m_ResetButton",
 CEREMONY = ["until enabled ClaimAscendModal.m_CloseButton", "wait 0.3", "tap ClaimAscendModal.m_CloseButton",
             "until no dialog", "wait 1"]
 REWARD = ["until enabled RewardModal.m_ClaimButton", "wait 0.5", "tap RewardModal.m_ClaimButton", "wait 0.5"]
+CODE = "TIDEGIFT"
+CODES = {CODE: {"tokenRewards": "SilverLootbox*3", "timeSkipRewards": "H3*2"}}
+ENTER_CODE = ["call ModalManager.ShowCodeRedeemModal", "wait 0.3", "tap CodeRedeemModal.m_CodeInputField",
+              f"type {CODE}", "key Enter"]
 # "away 0" sends what is pending to the cloud, which would otherwise wait for five minutes.
 SPREE = [
     "start",
     "tap ActionPanel.m_ActionBoost", "wait 0.5", "tap BoosterModal.m_BoostBuyButton", "away 0", "tap Modal.m_ModalClose", "wait 0.5",
+    *ENTER_CODE, "until dialog RewardModal", *REWARD,
     "tap ActionPanel.m_ActionShop", "wait 1", "tap /Pack3/Buy", *REWARD, "tap /Pack2/Buy", "away 0", *REWARD,
     "tap /Strip/TimeSkip", "wait 1", "tap /H8/Pay", "until enabled ClaimEnergyModal.m_ButtonSingleFree", "wait 0.5",
     "tap ClaimEnergyModal.m_ButtonSingleFree", "until no dialog ClaimEnergyModal",
@@ -57,6 +63,8 @@ def ledger(game):
         "chests": [stats["m_TotalGoldChests"], game["LoginBonus"]["m_LastOpenedGold"]],
         "stardust": [resources["m_Permacoin"], stats["m_TotalPermacoin"], game["Upgrade"]],
         "ascents": [stats["m_TotalResets"], stats["m_TotalPayedResets"]],
+        "code": [CODE in stats["m_RedeemedCodes"].split(","), game["LoginBonus"]["m_SilverToken"],
+                 game["Boosts"]["m_TimeSkipToken3"]],
         "aquarium": [sum(creature["m_IsAlive"] for creature in game["Creatures"]["List"]),
                      amount(resources["m_Energy"]) > 1e12, game["Unlocks"]["m_IsAutomationUnlocked"]],
     })
@@ -89,6 +97,7 @@ class Spree:
         with launched(self.planted, 0, "--save", SAVES / "Middle.json", "--save", json.dumps(SAVE)) as game:
             game.do("start")
             game.quit()
+        (self.planted / "codes.json").write_text(json.dumps(CODES))
 
         self.ledgers = []
         turning_points = []
@@ -99,6 +108,7 @@ class Spree:
                     self.ledgers.append(now)
                     turning_points.append(index)
         self.purchases = turning_points[1:]
+        self.codes = [json.dumps(json.loads(entry)["code"]) for entry in (self.ledgers[0], self.ledgers[-1])]
 
     def kill(self, folder, chance):
         """A write takes a millisecond, which chance alone would seldom hit, so half of the kills lie in wait for one."""
@@ -116,7 +126,7 @@ class Spree:
             time.sleep(10 ** (chance.uniform(-5, -2.5) if is_ambush else chance.uniform(-3, -0.3)))
 
     def survive(self, seed):
-        """Gives how far the device's copy, the cloud's and the next game have got."""
+        """Gives how far the device's copy, the cloud's and the next game have got, and what became of the code."""
         chance = random.Random(seed)
         folder = shutil.copytree(self.planted, self.root / str(seed))
         self.kill(folder, chance)
@@ -124,15 +134,29 @@ class Spree:
         remains = shutil.copytree(folder, self.root / f"{seed}-remains")
         found = {"device": ledger_on_disk(remains / "preferences.db", "preferences"),
                  "cloud": ledger_on_disk(remains / "backend.db", "items")}
+        with contextlib.closing(sqlite3.connect(remains / "backend.db")) as database:
+            was_redeemed = database.execute("SELECT COUNT(*) FROM redemptions").fetchone()[0] > 0
         with launched(folder, 60) as game:
             game.do("start")
             found["next game"] = ledger_of_game(game)
+            code = self.code_of(found["next game"])
+            if code == "none":
+                game.enter_code(CODE)
+                game.do("wait 3")
+                code = self.code_of(ledger_of_game(game))
+                assert code == "granted", f"kill {seed}: one more try left the code {code}"
+                code = "granted on one more try" + (", the backend having granted it before" if was_redeemed else "")
             assert not (errors := game.logged_errors()), f"kill {seed}: {errors}"
         for place, entry in found.items():
             assert entry in self.ledgers, f"kill {seed} left something half done ({place}): {entry}"
         shutil.rmtree(folder)
         shutil.rmtree(remains)
-        return {place: self.ledgers.index(entry) for place, entry in found.items()}
+        return {place: self.ledgers.index(entry) for place, entry in found.items()}, code
+
+    def code_of(self, entry):
+        """The code's part of a ledger is as it was before the code, or after it."""
+        code = json.loads(entry)["code"]
+        return {self.codes[0]: "none", self.codes[-1]: "granted"}.get(json.dumps(code), f"torn: {code}")
 
 
 def main():
@@ -141,9 +165,11 @@ def main():
         spree = Spree(Path(root))
         outcomes = list(pool.map(spree.survive, range(options.first_seed, options.first_seed + options.kills)))
     print(f"{len(outcomes)} kills survived. How many were found at each of the {len(spree.ledgers)} ledgers:")
-    for place in outcomes[0]:
-        counts = collections.Counter(outcome[place] for outcome in outcomes)
+    for place in outcomes[0][0]:
+        counts = collections.Counter(ledgers[place] for ledgers, _ in outcomes)
         print(f"{place:>10}", *(f"{counts[index]:4}" for index in range(len(spree.ledgers))))
+    for code, count in sorted(collections.Counter(code for _, code in outcomes).items()):
+        print(f"{count:4} times the code was {code}")
 
 
 if __name__ == "__main__":

@@ -257,6 +257,15 @@ Task<> GameState::Save(GameStateOption keys, bool force, bool ignoreEvents) {
     co_await state.batcher->WhenIdle();
 }
 
+Task<bool> GameState::FlushAll() {
+    const std::shared_ptr<SaveBatcher> batcher = State().batcher;
+    if (!State().canSave) co_return false;
+    co_await Flush();
+    // A load in the meantime may have put another service in place, or found that nothing can be saved.
+    const bool isSameService = State().canSave && State().batcher == batcher;
+    co_return isSameService && !batcher->IsBehind();
+}
+
 void GameState::NoteSilentChange(GameStateOption key) { State().silentChanges |= key; }
 
 SaveValues GameState::GetValues(GameStateOption keys) {

@@ -76,6 +76,8 @@ public:
     static void NoteSilentChange(GameStateOption key);
     /// Sends whatever is pending at the end of this frame, pause or quit. Ends when the save service has answered.
     static Engine::Task<> Flush() { return Save(GameStateOption::None, true, true); }
+    /// The same, and tells whether the save service then holds every change made before the call.
+    static Engine::Task<bool> FlushAll();
 
     /// The stored texts of these sections, followed by the time.
     static SaveValues GetValues(GameStateOption keys);

@@ -29,7 +29,8 @@ void SaveBatcher::Send(SaveValues values, bool force) {
 // Holds on to the batcher: its last batches must leave even if the game has moved on to another service.
 Engine::Task<> SaveBatcher::SendAll(std::shared_ptr<SaveBatcher> self) {
     while (const std::optional<Batch> batch = std::exchange(self->m_next, std::nullopt)) {
-        if (!co_await self->TrySend(*batch)) self->Requeue(*batch);
+        self->m_isBehind = !co_await self->TrySend(*batch);
+        if (self->m_isBehind) self->Requeue(*batch);
     }
 }
 

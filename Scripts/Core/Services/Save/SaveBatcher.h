@@ -22,6 +22,8 @@ public:
     void Send(SaveValues values, bool force);
     /// Ends when every batch has been answered.
     Engine::Task<> WhenIdle() const { return m_sending; }
+    /// The last batch failed, so the service lacks some of what was sent: it goes with the next batch.
+    bool IsBehind() const { return m_isBehind; }
 
 private:
     struct Batch {
@@ -37,6 +39,7 @@ private:
     GameStateOption m_pending = GameStateOption::None;
     std::optional<Batch> m_next;
     Engine::Task<> m_sending;
+    bool m_isBehind = false;
 };
 
 } // namespace Velmora::Games::Tidelorn::Core

@@ -10,6 +10,7 @@
 #include "Scripts/Game/Manager/AnalyticsManager.h"
 #include "Scripts/Game/Manager/ModalManager.h"
 #include "Scripts/Game/UI/Controls/ButtonControl.h"
+#include "Scripts/Game/UI/Modals/CodeConfirmations.h"
 #include "Scripts/Game/UI/Modals/CodeRedeemResponse.h"
 #include "Support/Url.h"
 
@@ -63,6 +64,10 @@ public:
 private:
     float m_scale = Clock::TimeScale();
 };
+
+CodeConfirmations::Service ConfirmationService() {
+    return {Configuration::Get(API_URL), Configuration::Get(API_SERVICE_TOKEN)};
+}
 
 Task<> StartNewGame() {
     // The old aquarium lives on for a few frames, and would pay its income into the new game.
@@ -144,18 +149,24 @@ Task<bool> CodeRedeemModal::Redeem(std::string code, Sprite rewardIcon) {
         co_return true;
     }
     if (IsSpecialCode(code, CHEAT_RESET_GAME)) {
-        // Neither reported nor recorded. A record in the new game would be the old game's, and one in the old game
-        // would either go with it or, when the reset fails, claim a new game that never came.
+        // Neither reported nor recorded: a record in the new game would be the old game's, and one in the old game
+        // would either go with it or, when the reset fails, claim a new game that never came. What the old game kept
+        // is confirmed first, or the new game would be given those codes again.
+        co_await CodeConfirmations::Send(ConfirmationService(), true);
         co_await StartNewGame();
         co_return true;
     }
     if (!IsWorthAsking(code)) co_return false;
 
+    const std::string playerId = AuthenticationHelper::PlayerID();
     const std::vector<Reward> granted = ClaimAll((co_await CheckCodeFromAPI(code)).Rewards);
     if (granted.empty()) co_return false;
     GameState::Stats().AddRedeemedCode(code);
+    CodeConfirmations::Note(playerId, code);
     AnalyticsManager::TriggerClaimCode(code);
     ModalManager::Instance()->ShowRewardModal(granted, rewardIcon, true);
+    // This goes on after the dialog has closed, and also settles the codes that earlier attempts left.
+    CodeConfirmations::Send(ConfirmationService(), false);
     co_return true;
 }
 
@@ -165,6 +176,8 @@ Task<CodeRedeemModal::Grant> CodeRedeemModal::CheckCodeFromAPI(std::string code)
         .Url = Configuration::Get(API_URL) + Support::PercentEncode(code) + "/" +
                Support::PercentEncode(AuthenticationHelper::PlayerID()),
         .BearerToken = Configuration::Get(API_SERVICE_TOKEN),
+        // Until the game confirms, a kill cannot use the code up with nothing granted.
+        .Json = R"({"willConfirm": true})",
     });
 
     std::string error = response.Error();
