@@ -117,6 +117,19 @@ class Saves(SystemTest):
         self.assertIn("disk full", message)
         self.assertEqual(stored(self.phone), before)
 
+    def test_every_file_of_the_data_folder_is_for_its_owner_alone(self):
+        def modes_after_a_start(after):
+            game = self.play(save="Early", after=after)
+            game.do("wait 3")
+            game.quit()
+            return {file.name: oct(file.stat().st_mode & 0o777) for file in self.phone.iterdir()}
+
+        self.assertEqual({name: mode for name, mode in modes_after_a_start(0).items() if mode != "0o600"}, {})
+        # As an earlier version left it.
+        (self.phone / "log.txt").chmod(0o644)
+        self.assertEqual(modes_after_a_start(60)["log.txt"], "0o600")
+        self.assertEqual((self.phone / "log.txt").read_text().count("Loader: Load Complete"), 2)
+
     def test_a_damaged_database_is_left_alone_and_the_advice_brings_the_game_back(self):
         self.play(save="Early").quit()
         file = self.phone / "preferences.db"
