@@ -60,7 +60,7 @@ TEST(Database, SaysSoWhenItsFileIsReadOnly) {
     EXPECT_EQ(Files::Read(file), before);
 }
 
-TEST(Files, AFailedWriteKeepsTheOldContents) {
+TEST(Files, AFailedWriteKeepsTheOldContentsAndLeavesNoDraft) {
     const Tests::TemporaryFolder folder;
     Files::Write(folder / "account", "old");
     {
@@ -68,6 +68,7 @@ TEST(Files, AFailedWriteKeepsTheOldContents) {
         EXPECT_THROW(Files::Write(folder / "account", "new"), StorageError);
     }
     EXPECT_EQ(Files::Read(folder / "account"), "old");
+    EXPECT_FALSE(std::filesystem::exists(folder / "account.new"));
 }
 
 TEST(Files, ABoundedFileKeepsItsNewestLinesWhole) {

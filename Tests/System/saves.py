@@ -130,6 +130,27 @@ class Saves(SystemTest):
         self.assertEqual(modes_after_a_start(60)["log.txt"], "0o600")
         self.assertEqual((self.phone / "log.txt").read_text().count("Loader: Load Complete"), 2)
 
+    def test_a_disk_that_fills_up_during_play_is_told_once_each_time_and_leaves_no_draft(self):
+        game = self.play(save="Middle")
+        achievements = self.phone / "achievements.json"
+        game.logged_errors()
+
+        def play_with_disk(is_full):
+            limit = 0 if is_full else resource.RLIM_INFINITY
+            resource.prlimit(game.pid, resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY))
+            game.do("monkey 300")
+            errors = [error for error in game.logged_errors() if "achievements.json" in error]
+            self.assertEqual([file.name for file in self.phone.glob("*.new")], [])
+            return errors
+
+        for _ in range(2):
+            before = achievements.read_text()
+            self.assertEqual(len(play_with_disk(is_full=True)), 1)
+            self.assertEqual(achievements.read_text(), before)
+            self.assertEqual(play_with_disk(is_full=False), [])
+            self.assertNotEqual(achievements.read_text(), before)
+        game.quit()
+
     def test_a_damaged_database_is_left_alone_and_the_advice_brings_the_game_back(self):
         self.play(save="Early").quit()
         file = self.phone / "preferences.db"
