@@ -1,9 +1,12 @@
 #include "Engine/Storage/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 
 #include "Engine/Storage/PreferenceWriter.h"
 #include "Engine/Time/Clock.h"
+#include "Support/FileHandle.h"
+#include "Support/StorageError.h"
 
 namespace Engine {
 namespace {
@@ -31,6 +34,28 @@ fs::path UnusedDatedName(const fs::path& file) {
     }
 }
 
+/// A dated copy is written under this name and renamed when it is whole, so that a kill never leaves half of one.
+fs::path DraftOf(const fs::path& copy) {
+    fs::path draft = copy;
+    return draft += ".new";
+}
+
+void RemoveWithJournals(const fs::path& database) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(fs::path(database) += suffix, ignored);
+}
+
+/// What a kill left of the copies that were being made beside the store.
+void RemoveDrafts(const fs::path& file) {
+    const std::string prefix = file.stem().string() + "-";
+    const std::string draftEnd = file.extension().string() + ".new";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(draftEnd)) RemoveWithJournals(entry.path());
+    }
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore() = default;
@@ -44,6 +69,7 @@ void PreferenceStore::Open(const fs::path& file) {
     }
     m_file = file;
     m_writer = std::make_unique<PreferenceWriter>(std::move(database));
+    RemoveDrafts(file);
 }
 
 void PreferenceStore::Close() {
@@ -95,9 +121,27 @@ bool PreferenceStore::IsBehind() const { return m_writer && m_writer->IsBehind()
 fs::path PreferenceStore::Backup(Changes changes) const {
     if (m_file.empty()) return {};
     const fs::path file = UnusedDatedName(m_file);
-    Database copy(file, SCHEMA);
-    changes.insert(m_values.begin(), m_values.end());
-    PreferenceWriter::Commit(copy, changes);
+    const fs::path draft = DraftOf(file);
+    // A journal that outlived an earlier draft of the same name would be read into this one.
+    RemoveWithJournals(draft);
+    try {
+        {
+            Database copy(draft, SCHEMA);
+            changes.insert(m_values.begin(), m_values.end());
+            PreferenceWriter::Commit(copy, changes);
+            // Without a journal beside it, the copy is whole in its one file, and can be read where it is not written.
+            if (copy.Run("PRAGMA journal_mode = DELETE") != std::vector<Database::Row>{{"delete"}}) {
+                throw Support::StorageError(fmt::format("Cannot use {}: its journal stays.", draft.string()));
+            }
+        }
+        Support::FileHandle whole(draft, O_RDONLY);
+        whole.Sync();
+        whole.MoveTo(file);
+        Support::FileHandle(fs::absolute(file).parent_path(), O_RDONLY).Sync();
+    } catch (const Support::StorageError&) {
+        RemoveWithJournals(draft);
+        throw;
+    }
     return file;
 }
 

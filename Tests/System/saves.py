@@ -1,17 +1,40 @@
 """A saved game outlives outages, kills and broken disks, and follows its player."""
 
+import collections
+import contextlib
 import json
+import os
 import random
 import resource
 import shutil
 import subprocess
+import sqlite3
 import threading
+import time
 import unittest
 from datetime import datetime
 
 from programs import BIN, START, SystemTest, amount, environment, stored
 
 MARGIN_SECONDS = 30
+SECTIONS = ["Settings", "Resources", "Creatures", "Boosts", "Achievements", "Upgrade", "LoginBonus", "Bundle", "VIP",
+            "Activity", "Stats", "Unlocks", "Event"]
+KEEPING_KILLS = 50
+
+
+def sections(file):
+    """The saved game in a preference store, which must hold all of it."""
+    with contextlib.closing(sqlite3.connect(f"file:{file}?mode=ro", uri=True)) as database:
+        rows = dict(database.execute("SELECT key, value FROM preferences"))
+    return {section: rows[section] for section in SECTIONS}
+
+
+def dated_copies(folder):
+    return sorted(folder.glob("preferences-*.db"))
+
+
+def drafts(folder):
+    return sorted(file.name for file in folder.glob("preferences-*") if file.suffix != ".db")
 
 
 class Saves(SystemTest):
@@ -101,6 +124,37 @@ class Saves(SystemTest):
                 if time < now - 1:
                     self.assertGreaterEqual(amount(json.loads(mirror["Stats"])["m_TotalEnergy"]), earned)
             now = int(mirror["LastUpdated"]) - start + 2
+
+    def test_a_kill_while_a_replaced_game_is_kept_leaves_all_of_it_or_nothing(self):
+        self.play(save="Middle").quit()
+        planted = shutil.copytree(self.phone, self.root / "planted")
+        replaced = sections(planted / "preferences.db")
+        outcomes = collections.Counter()
+        for seed in range(KEEPING_KILLS):
+            # Without its backend's store, the cloud is empty and a new game replaces the one on the device.
+            folder = shutil.copytree(planted, self.root / f"kill{seed}", ignore=shutil.ignore_patterns("backend.db*"))
+            outcomes[self.kill_while_keeping(folder, random.Random(seed))] += 1
+            for copy in dated_copies(folder):
+                self.assertEqual(sections(copy), replaced, f"kill {seed} left {copy.name}")
+
+            game = self.play(folder, after=120)
+            self.assertEqual(game.logged_errors(), [])
+            game.quit()
+            self.assertEqual(drafts(folder), [], f"kill {seed}")
+            self.assertIn(replaced, [sections(copy) for copy in dated_copies(folder)], f"kill {seed}")
+            shutil.rmtree(folder)
+        # Else the kills have missed the moment that matters.
+        self.assertGreater(outcomes["during the copy"], KEEPING_KILLS // 10, outcomes)
+
+    def kill_while_keeping(self, folder, chance):
+        game = self.launch(folder, after=60)
+        print("start", file=game.stdin, flush=True)
+        deadline = time.monotonic() + 30
+        while not any(name.startswith("preferences-") for name in os.listdir(folder)):
+            self.assertLess(time.monotonic(), deadline, "no copy of the replaced game is being made")
+        time.sleep(10 ** chance.uniform(-4, -0.7))
+        game.end()
+        return "during the copy" if drafts(folder) or not dated_copies(folder) else "after it"
 
     def test_a_second_process_is_turned_away(self):
         game = self.play(save="Early")
