@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 using Support::Database;
 
 constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)";
+constexpr const char* READ = "SELECT CAST(key AS TEXT), value FROM preferences";
 constexpr float FLUSH_INTERVAL_SECONDS = 1;
 
 template <class T>
@@ -64,12 +65,25 @@ PreferenceStore::~PreferenceStore() = default;
 void PreferenceStore::Open(const fs::path& file) {
     Close();
     Database database(file, SCHEMA);
-    for (Database::Row& row : database.Run("SELECT CAST(key AS TEXT), value FROM preferences")) {
+    for (Database::Row& row : database.Run(READ)) {
         m_values.emplace(std::get<std::string>(row[0]), std::move(row[1]));
     }
     m_file = file;
     m_writer = std::make_unique<PreferenceWriter>(std::move(database));
     RemoveDrafts(file);
+}
+
+std::optional<PreferenceStore::Values> PreferenceStore::ReadFile(const fs::path& file) {
+    std::optional<Values> values;
+    Database::ReadCopyOf(file, [&](Database& database) {
+        if (database.Run("SELECT name FROM sqlite_schema WHERE type = 'table'") !=
+            std::vector<Database::Row>{{"preferences"}}) {
+            return;
+        }
+        values.emplace();
+        for (Database::Row& row : database.Run(READ)) values->emplace(std::get<std::string>(row[0]), std::move(row[1]));
+    });
+    return values;
 }
 
 void PreferenceStore::Close() {

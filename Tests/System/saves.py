@@ -7,6 +7,7 @@ import os
 import random
 import resource
 import shutil
+import signal
 import subprocess
 import sqlite3
 import threading
@@ -35,6 +36,17 @@ def dated_copies(folder):
 
 def drafts(folder):
     return sorted(file.name for file in folder.glob("preferences-*") if file.suffix != ".db")
+
+
+def untouched(file):
+    """What must stay as it is when a file is only read: its bytes and times, and the absence of a journal beside it."""
+    status = file.stat() if file.exists() else None
+    return (status and (status.st_mtime_ns, status.st_ctime_ns), file.is_file() and file.read_bytes(),
+            sorted(other.name for other in file.parent.glob(f"{file.name}?*")))
+
+
+def folder_state(folder):
+    return {file.name: untouched(file)[:2] for file in folder.iterdir()}
 
 
 class Saves(SystemTest):
@@ -155,6 +167,51 @@ class Saves(SystemTest):
         time.sleep(10 ** chance.uniform(-4, -0.7))
         game.end()
         return "during the copy" if drafts(folder) or not dated_copies(folder) else "after it"
+
+    def test_a_restore_only_reads_its_file_and_refuses_one_without_a_game_by_name(self):
+        self.play(save="Middle").quit()
+        for file in self.phone.glob("backend.db*"):
+            file.unlink()
+        self.play(after=60).quit()
+        [backup] = dated_copies(self.phone)
+        replaced = sections(backup)
+
+        foreign = self.root / "foreign.db"
+        with contextlib.closing(sqlite3.connect(foreign)) as database, database:
+            database.execute("CREATE TABLE notes(text)")
+            database.execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)")
+            database.execute("INSERT INTO preferences VALUES ('VIP', '{}')")
+        unreadable = shutil.copy(backup, self.root / "unreadable.db")
+        with contextlib.closing(sqlite3.connect(unreadable)) as database, database:
+            database.execute("UPDATE preferences SET value = '{\"List\": [' WHERE key = 'Creatures'")
+        damaged = self.root / "damaged.db"
+        damaged.write_bytes(backup.read_bytes()[:4096] + b"\xff" * 8192)
+        empty = self.root / "empty.db"
+        empty.touch()
+        for file in (foreign, unreadable, damaged, empty, self.root / "missing.db", self.server):
+            self.server.mkdir(exist_ok=True)
+            before, folder = untouched(file), folder_state(self.phone)
+            result = subprocess.run([BIN / "tidelorn", "--data-dir", self.phone, "--restore", file], env=environment(),
+                                    text=True, capture_output=True, timeout=60)
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertIn(str(file), result.stderr)
+            self.assertEqual(untouched(file), before, file.name)
+            self.assertEqual(folder_state(self.phone), folder, file.name)
+
+        before = untouched(backup)
+        log = self.phone / "log.txt"
+        loads = log.read_text().count("Loader: Load Complete")
+        game = subprocess.Popen([BIN / "tidelorn", "--data-dir", self.phone, "--restore", backup], env=environment(),
+                                stderr=subprocess.DEVNULL)
+        self.addCleanup(game.kill)
+        deadline = time.monotonic() + 60
+        while log.read_text().count("Loader: Load Complete") == loads:
+            self.assertLess(time.monotonic(), deadline, "the restored game does not load")
+            time.sleep(0.2)
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(60), 0)
+        self.assertEqual(untouched(backup), before)
+        self.assertEqual(json.loads(stored(self.phone)["Creatures"]), json.loads(replaced["Creatures"]))
 
     def test_a_second_process_is_turned_away(self):
         game = self.play(save="Early")
