@@ -13,6 +13,7 @@ import sqlite3
 import threading
 import time
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 from datetime import datetime
 
 from programs import BIN, START, SystemTest, amount, environment, stored
@@ -141,11 +142,11 @@ class Saves(SystemTest):
         self.play(save="Middle").quit()
         planted = shutil.copytree(self.phone, self.root / "planted")
         replaced = sections(planted / "preferences.db")
-        outcomes = collections.Counter()
-        for seed in range(KEEPING_KILLS):
+
+        def survive(seed):
             # Without its backend's store, the cloud is empty and a new game replaces the one on the device.
             folder = shutil.copytree(planted, self.root / f"kill{seed}", ignore=shutil.ignore_patterns("backend.db*"))
-            outcomes[self.kill_while_keeping(folder, random.Random(seed))] += 1
+            outcome = self.kill_while_keeping(folder, random.Random(seed))
             for copy in dated_copies(folder):
                 self.assertEqual(sections(copy), replaced, f"kill {seed} left {copy.name}")
 
@@ -155,6 +156,10 @@ class Saves(SystemTest):
             self.assertEqual(drafts(folder), [], f"kill {seed}")
             self.assertIn(replaced, [sections(copy) for copy in dated_copies(folder)], f"kill {seed}")
             shutil.rmtree(folder)
+            return outcome
+
+        with ThreadPoolExecutor(4) as pool:
+            outcomes = collections.Counter(pool.map(survive, range(KEEPING_KILLS)))
         # Else the kills have missed the moment that matters.
         self.assertGreater(outcomes["during the copy"], KEEPING_KILLS // 10, outcomes)
 
