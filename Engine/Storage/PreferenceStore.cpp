@@ -41,9 +41,10 @@ fs::path DraftOf(const fs::path& copy) {
     return draft += ".new";
 }
 
+/// The file goes last, so that what a kill leaves of it is still found as a draft.
 void RemoveWithJournals(const fs::path& database) {
     std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(fs::path(database) += suffix, ignored);
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) fs::remove(fs::path(database) += suffix, ignored);
 }
 
 /// What a kill left of the copies that were being made beside the store.
