@@ -80,8 +80,9 @@ Options ParseOptions(std::span<char*> arguments) {
 }
 
 void Play(const Options& options) {
-    const Platform::Services services(options.DataFolder);
+    // Before the data folder is touched, so that a backup that is refused leaves all of it as it was.
     if (!options.FileToRestore.empty()) Core::SaveBackups::RestoreOnNextLoad(options.FileToRestore);
+    const Platform::Services services(options.DataFolder);
 
     Engine::Application application(options.Window);
     Engine::Audio::OpenDevice();

@@ -1,10 +1,13 @@
 #include "Support/Database.h"
 
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "Support/FileHandle.h"
+#include "Support/Files.h"
 #include "Support/StorageError.h"
 
 namespace Support {
@@ -27,7 +30,54 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
 }
 
+/// A folder of the system's temporary one, for its owner alone, that goes with all it holds.
+class PrivateFolder {
+public:
+    PrivateFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tidelorn-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw StorageError(fmt::format("Cannot use {}: {}.", pattern, std::generic_category().message(errno)));
+        }
+        m_path = pattern;
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    ~PrivateFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+
+    std::filesystem::path operator/(std::string_view name) const { return m_path / name; }
+
+private:
+    std::filesystem::path m_path;
+};
+
 } // namespace
+
+void Database::ReadCopyOf(const std::filesystem::path& file, const std::function<void(Database&)>& read) {
+    const std::optional<std::string> contents = Files::Read(file);
+    if (!contents) throw StorageError(fmt::format("Cannot use {}: there is no such file.", file.string()));
+    // What is committed but not yet folded into the file, or what an interrupted write must undo.
+    std::vector<std::pair<std::string, std::string>> journals;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        std::filesystem::path journal = file;
+        if (auto bytes = Files::Read(journal += suffix)) journals.emplace_back(suffix, std::move(*bytes));
+    }
+    try {
+        const PrivateFolder folder;
+        const std::filesystem::path copy = folder / "copy.db";
+        FileHandle(copy, O_WRONLY | O_CREAT).Write(*contents);
+        for (const auto& [suffix, bytes] : journals)
+            FileHandle(folder / ("copy.db" + suffix), O_WRONLY | O_CREAT).Write(bytes);
+        Database database(copy, "");
+        read(database);
+    } catch (const DamagedFileError&) {
+        throw DamagedFileError(file.string() + " is damaged and has been left as it is.");
+    } catch (const StorageError& error) {
+        throw StorageError(fmt::format("Cannot read {}: {}", file.string(), error.what()));
+    }
+}
 
 Database::Database(std::filesystem::path file, const char* schema)
     : m_file(std::move(file)), m_connection(nullptr, sqlite3_close) {

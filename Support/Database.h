@@ -24,6 +24,11 @@ public:
     /// Opens or creates the file and runs `schema` in it. A damaged file is refused and left as it is.
     Database(std::filesystem::path file, const char* schema);
 
+    /// Lets `read` query a file that must stay as it is, such as someone's backup. It gets a private copy of the file
+    /// and of its journal, so nothing locks or writes the file, or puts a journal beside it. Every failure names the
+    /// file.
+    static void ReadCopyOf(const std::filesystem::path& file, const std::function<void(Database&)>& read);
+
     /// Runs one statement with its `?` parameters and gives the rows it yields.
     std::vector<Row> Run(std::string_view sql, std::initializer_list<Value> parameters = {});
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include "Support/FileHandle.h"
+#include "Support/StorageError.h"
 
 namespace Support::Files {
 
@@ -15,10 +16,16 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
 void Write(const std::filesystem::path& file, std::string_view contents) {
     std::filesystem::path draft = file;
     draft += ".new";
-    FileHandle handle(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    handle.Write(contents);
-    handle.Sync();
-    handle.MoveTo(file);
+    try {
+        FileHandle handle(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        handle.Write(contents);
+        handle.Sync();
+        handle.MoveTo(file);
+    } catch (const StorageError&) {
+        std::error_code ignored;
+        std::filesystem::remove(draft, ignored);
+        throw;
+    }
     FileHandle(std::filesystem::absolute(file).parent_path(), O_RDONLY).Sync();
 }
 

@@ -5,6 +5,10 @@
 #include <iterator>
 #include <mutex>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Engine/Async/MainThread.h"
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/Immortal.h"
@@ -12,6 +16,16 @@
 
 namespace Engine {
 namespace {
+
+/// The log tells of the player's game, so, like every other file beside it, it is for its owner alone. A stream would
+/// create it readable by everyone.
+std::ofstream OpenForOwner(const std::filesystem::path& file, std::ios::openmode mode) {
+    if (const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); descriptor >= 0) {
+        fchmod(descriptor, S_IRUSR | S_IWUSR);
+        close(descriptor);
+    }
+    return std::ofstream(file, mode);
+}
 
 struct Sinks {
     void Append(const std::string& entry, LogType type) {
@@ -28,7 +42,7 @@ struct Sinks {
         std::string text(std::istreambuf_iterator<char>(whole), {});
         const size_t cut = text.find('\n', text.size() - std::min(text.size(), MaxBytes / 2));
         text.erase(0, cut == std::string::npos ? cut : cut + 1);
-        File = std::ofstream(Path, std::ios::binary);
+        File = OpenForOwner(Path, std::ios::binary);
         File << text << std::flush;
         Size = text.size();
     }
@@ -79,7 +93,7 @@ void Log::WriteToFile(const std::filesystem::path& file, size_t maxBytes) {
     Sinks& sinks = Immortal<Sinks>();
     const std::lock_guard lock(sinks.Mutex);
     sinks.Path = file;
-    sinks.File = std::ofstream(file, std::ios::binary | std::ios::app);
+    sinks.File = OpenForOwner(file, std::ios::binary | std::ios::app);
     sinks.MaxBytes = maxBytes;
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);

@@ -43,7 +43,8 @@ public:
 
     static void Write(LogType type, std::string_view message);
 
-    /// Appends every entry from now on to a file, whose older half is dropped whenever it outgrows `maxBytes`.
+    /// Appends every entry from now on to a file, readable by its owner only, whose older half is dropped whenever it
+    /// outgrows `maxBytes`.
     static void WriteToFile(const std::filesystem::path& file, size_t maxBytes = 512 * 1024);
     /// Whether errors also go to standard error, as they do at first.
     static void SetEchoErrors(bool echo);

@@ -1,9 +1,12 @@
 #include "Engine/Storage/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 
 #include "Engine/Storage/PreferenceWriter.h"
 #include "Engine/Time/Clock.h"
+#include "Support/FileHandle.h"
+#include "Support/StorageError.h"
 
 namespace Engine {
 namespace {
@@ -12,6 +15,7 @@ namespace fs = std::filesystem;
 using Support::Database;
 
 constexpr const char* SCHEMA = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)";
+constexpr const char* READ = "SELECT CAST(key AS TEXT), value FROM preferences";
 constexpr float FLUSH_INTERVAL_SECONDS = 1;
 
 template <class T>
@@ -31,6 +35,29 @@ fs::path UnusedDatedName(const fs::path& file) {
     }
 }
 
+/// A dated copy is written under this name and renamed when it is whole, so that a kill never leaves half of one.
+fs::path DraftOf(const fs::path& copy) {
+    fs::path draft = copy;
+    return draft += ".new";
+}
+
+/// The file goes last, so that what a kill leaves of it is still found as a draft.
+void RemoveWithJournals(const fs::path& database) {
+    std::error_code ignored;
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) fs::remove(fs::path(database) += suffix, ignored);
+}
+
+/// What a kill left of the copies that were being made beside the store.
+void RemoveDrafts(const fs::path& file) {
+    const std::string prefix = file.stem().string() + "-";
+    const std::string draftEnd = file.extension().string() + ".new";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(draftEnd)) RemoveWithJournals(entry.path());
+    }
+}
+
 } // namespace
 
 PreferenceStore::PreferenceStore() = default;
@@ -39,11 +66,25 @@ PreferenceStore::~PreferenceStore() = default;
 void PreferenceStore::Open(const fs::path& file) {
     Close();
     Database database(file, SCHEMA);
-    for (Database::Row& row : database.Run("SELECT CAST(key AS TEXT), value FROM preferences")) {
+    for (Database::Row& row : database.Run(READ)) {
         m_values.emplace(std::get<std::string>(row[0]), std::move(row[1]));
     }
     m_file = file;
     m_writer = std::make_unique<PreferenceWriter>(std::move(database));
+    RemoveDrafts(file);
+}
+
+std::optional<PreferenceStore::Values> PreferenceStore::ReadFile(const fs::path& file) {
+    std::optional<Values> values;
+    Database::ReadCopyOf(file, [&](Database& database) {
+        if (database.Run("SELECT name FROM sqlite_schema WHERE type = 'table'") !=
+            std::vector<Database::Row>{{"preferences"}}) {
+            return;
+        }
+        values.emplace();
+        for (Database::Row& row : database.Run(READ)) values->emplace(std::get<std::string>(row[0]), std::move(row[1]));
+    });
+    return values;
 }
 
 void PreferenceStore::Close() {
@@ -95,9 +136,27 @@ bool PreferenceStore::IsBehind() const { return m_writer && m_writer->IsBehind()
 fs::path PreferenceStore::Backup(Changes changes) const {
     if (m_file.empty()) return {};
     const fs::path file = UnusedDatedName(m_file);
-    Database copy(file, SCHEMA);
-    changes.insert(m_values.begin(), m_values.end());
-    PreferenceWriter::Commit(copy, changes);
+    const fs::path draft = DraftOf(file);
+    // A journal that outlived an earlier draft of the same name would be read into this one.
+    RemoveWithJournals(draft);
+    try {
+        {
+            Database copy(draft, SCHEMA);
+            changes.insert(m_values.begin(), m_values.end());
+            PreferenceWriter::Commit(copy, changes);
+            // Without a journal beside it, the copy is whole in its one file, and can be read where it is not written.
+            if (copy.Run("PRAGMA journal_mode = DELETE") != std::vector<Database::Row>{{"delete"}}) {
+                throw Support::StorageError(fmt::format("Cannot use {}: its journal stays.", draft.string()));
+            }
+        }
+        Support::FileHandle whole(draft, O_RDONLY);
+        whole.Sync();
+        whole.MoveTo(file);
+        Support::FileHandle(fs::absolute(file).parent_path(), O_RDONLY).Sync();
+    } catch (const Support::StorageError&) {
+        RemoveWithJournals(draft);
+        throw;
+    }
     return file;
 }
 

@@ -22,12 +22,17 @@ class PreferenceStore {
 public:
     /// A key without a value has been deleted.
     using Changes = std::map<std::string, std::optional<Support::Database::Value>>;
+    using Values = std::map<std::string, Support::Database::Value, std::less<>>;
 
     PreferenceStore();
     ~PreferenceStore();
 
     /// Replaces the contents with the file's. Throws a StorageError if the file is damaged or cannot be written.
     void Open(const std::filesystem::path& file);
+
+    /// The contents of a store's file that must stay as it is, such as a backup, or nothing if the file holds anything
+    /// else. Throws a StorageError, which names the file, if it cannot be read or is damaged.
+    static std::optional<Values> ReadFile(const std::filesystem::path& file);
 
     /// Writes what is left, waits for the disk and leaves the store empty.
     void Close();
@@ -62,7 +67,7 @@ private:
     void Set(std::string_view key, Support::Database::Value value);
     Changes TakeChanges();
 
-    std::map<std::string, Support::Database::Value, std::less<>> m_values;
+    Values m_values;
     std::set<std::string, std::less<>> m_changedKeys;
     std::filesystem::path m_file;
     std::unique_ptr<PreferenceWriter> m_writer;

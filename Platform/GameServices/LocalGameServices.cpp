@@ -32,8 +32,14 @@ Task<std::string> LocalGameServices::RequestServerCode(bool) {
 Task<bool> LocalGameServices::ReportProgress(std::string key, float percent) {
     if (IsAuthenticated() && percent > m_progress[key]) {
         m_progress[key] = percent;
-        m_disk.Post([file = m_folder / PROGRESS_FILE, progress = m_progress] {
-            Support::Files::Write(file, nlohmann::json(progress).dump(2));
+        m_disk.Post([file = m_folder / PROGRESS_FILE, progress = m_progress, isFailing = m_isWriteFailing] {
+            try {
+                Support::Files::Write(file, nlohmann::json(progress).dump(2));
+                *isFailing = false;
+            } catch (const Support::StorageError& error) {
+                // Each write holds all the progress, so one that works makes up for those before it.
+                if (!std::exchange(*isFailing, true)) Log::Error("[Game Services] {}", error.what());
+            }
         });
     }
     co_await NextFrame();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "Engine/Async/SerialWorker.h"
 #include "Engine/Core/Owner.h"
@@ -40,6 +41,8 @@ private:
     int m_loginCount = 0;
     std::string m_secret;
     std::map<std::string, float> m_progress;
+    /// Whether the last write of the progress failed. Only the disk's jobs use it, and they may outlive this object.
+    std::shared_ptr<bool> m_isWriteFailing = std::make_shared<bool>(false);
 };
 
 } // namespace Platform

@@ -47,6 +47,27 @@ TEST(Database, RefusesADamagedFileAndLeavesItAsItIs) {
     }
 }
 
+TEST(Database, ACopyToReadHoldsWhatTheJournalHoldsAndLeavesTheFileAlone) {
+    const Tests::TemporaryFolder folder;
+    const fs::path file = folder / "notes.db";
+    Database writer(file, SCHEMA);
+    writer.Run("INSERT INTO notes VALUES('only in the journal')");
+    const auto look = [&] {
+        std::vector<std::string> names;
+        for (const fs::path& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.filename());
+        std::ranges::sort(names);
+        return std::tuple(names, *Files::Read(file), fs::last_write_time(file));
+    };
+    const auto before = look();
+
+    std::vector<Database::Row> rows;
+    Database::ReadCopyOf(file, [&](Database& copy) { rows = copy.Run("SELECT text FROM notes"); });
+    EXPECT_EQ(rows, (std::vector<Database::Row>{{"only in the journal"}}));
+    EXPECT_EQ(look(), before);
+    EXPECT_THAT([&] { Database::ReadCopyOf(folder / "gone.db", [](Database&) {}); },
+                ThrowsMessage<StorageError>(HasSubstr("gone.db")));
+}
+
 TEST(Database, SaysSoWhenItsFileIsReadOnly) {
     const Tests::TemporaryFolder folder;
     const fs::path file = folder / "notes.db";
@@ -64,7 +85,7 @@ TEST(Database, SaysSoWhenItsFileIsReadOnly) {
     EXPECT_EQ(Files::Read(file), before);
 }
 
-TEST(Files, AFailedWriteKeepsTheOldContents) {
+TEST(Files, AFailedWriteKeepsTheOldContentsAndLeavesNoDraft) {
     const Tests::TemporaryFolder folder;
     Files::Write(folder / "account", "old");
     {
@@ -72,6 +93,7 @@ TEST(Files, AFailedWriteKeepsTheOldContents) {
         EXPECT_THROW(Files::Write(folder / "account", "new"), StorageError);
     }
     EXPECT_EQ(Files::Read(folder / "account"), "old");
+    EXPECT_FALSE(std::filesystem::exists(folder / "account.new"));
 }
 
 TEST(Files, ABoundedFileKeepsItsNewestLinesWhole) {

@@ -55,8 +55,10 @@ class Game(Process):
 
     def __init__(self, folder, after, options, settings):
         now = (START + timedelta(seconds=after)).strftime("%Y-%m-%dT%H:%M:%SZ")
+        # Python ignores SIGXFSZ, and so does the game: a limit on the size of files then fails its writes.
         super().__init__([BIN / "tidelorn-play", "--data-dir", folder, "--now", now, *options],
-                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=environment(**settings))
+                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=environment(**settings),
+                         restore_signals=False)
 
     def do(self, *commands):
         """Gives the answer to the last command. Raises EOFError or BrokenPipeError if the game has died."""

@@ -1,18 +1,54 @@
 """A saved game outlives outages, kills and broken disks, and follows its player."""
 
+import collections
+import contextlib
 import json
+import os
 import random
 import resource
 import shutil
+import signal
 import subprocess
+import sqlite3
 import threading
+import time
 import unittest
 import urllib.request
+from concurrent.futures import ThreadPoolExecutor
 from datetime import datetime
 
 from programs import BIN, START, Backend, SystemTest, amount, environment, stored
 
 MARGIN_SECONDS = 30
+SECTIONS = ["Settings", "Resources", "Creatures", "Boosts", "Achievements", "Upgrade", "LoginBonus", "Bundle", "VIP",
+            "Activity", "Stats", "Unlocks", "Event"]
+KEEPING_KILLS = 50
+
+
+def sections(file):
+    """The saved game in a preference store, which must hold all of it."""
+    with contextlib.closing(sqlite3.connect(f"file:{file}?mode=ro", uri=True)) as database:
+        rows = dict(database.execute("SELECT key, value FROM preferences"))
+    return {section: rows[section] for section in SECTIONS}
+
+
+def dated_copies(folder):
+    return sorted(folder.glob("preferences-*.db"))
+
+
+def drafts(folder):
+    return sorted(file.name for file in folder.glob("preferences-*") if file.suffix != ".db")
+
+
+def untouched(file):
+    """What must stay as it is when a file is only read: its bytes and times, and the absence of a journal beside it."""
+    status = file.stat() if file.exists() else None
+    return (status and (status.st_mtime_ns, status.st_ctime_ns), file.is_file() and file.read_bytes(),
+            sorted(other.name for other in file.parent.glob(f"{file.name}?*")))
+
+
+def folder_state(folder):
+    return {file.name: untouched(file)[:2] for file in folder.iterdir()}
 
 
 class Saves(SystemTest):
@@ -103,6 +139,86 @@ class Saves(SystemTest):
                     self.assertGreaterEqual(amount(json.loads(mirror["Stats"])["m_TotalEnergy"]), earned)
             now = int(mirror["LastUpdated"]) - start + 2
 
+    def test_a_kill_while_a_replaced_game_is_kept_leaves_all_of_it_or_nothing(self):
+        self.play(save="Middle").quit()
+        planted = shutil.copytree(self.phone, self.root / "planted")
+        replaced = sections(planted / "preferences.db")
+
+        def survive(seed):
+            # Without its backend's store, the cloud is empty and a new game replaces the one on the device.
+            folder = shutil.copytree(planted, self.root / f"kill{seed}", ignore=shutil.ignore_patterns("backend.db*"))
+            outcome = self.kill_while_keeping(folder, random.Random(seed))
+            for copy in dated_copies(folder):
+                self.assertEqual(sections(copy), replaced, f"kill {seed} left {copy.name}")
+
+            game = self.play(folder, after=120)
+            self.assertEqual(game.logged_errors(), [])
+            game.quit()
+            self.assertEqual(drafts(folder), [], f"kill {seed}")
+            self.assertIn(replaced, [sections(copy) for copy in dated_copies(folder)], f"kill {seed}")
+            shutil.rmtree(folder)
+            return outcome
+
+        with ThreadPoolExecutor(4) as pool:
+            outcomes = collections.Counter(pool.map(survive, range(KEEPING_KILLS)))
+        # Else the kills have missed the moment that matters.
+        self.assertGreater(outcomes["during the copy"], KEEPING_KILLS // 10, outcomes)
+
+    def kill_while_keeping(self, folder, chance):
+        game = self.launch(folder, after=60)
+        print("start", file=game.stdin, flush=True)
+        deadline = time.monotonic() + 30
+        while not any(name.startswith("preferences-") for name in os.listdir(folder)):
+            self.assertLess(time.monotonic(), deadline, "no copy of the replaced game is being made")
+        time.sleep(10 ** chance.uniform(-4, -0.7))
+        game.end()
+        return "during the copy" if drafts(folder) or not dated_copies(folder) else "after it"
+
+    def test_a_restore_only_reads_its_file_and_refuses_one_without_a_game_by_name(self):
+        self.play(save="Middle").quit()
+        for file in self.phone.glob("backend.db*"):
+            file.unlink()
+        self.play(after=60).quit()
+        [backup] = dated_copies(self.phone)
+        replaced = sections(backup)
+
+        foreign = self.root / "foreign.db"
+        with contextlib.closing(sqlite3.connect(foreign)) as database, database:
+            database.execute("CREATE TABLE notes(text)")
+            database.execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)")
+            database.execute("INSERT INTO preferences VALUES ('VIP', '{}')")
+        unreadable = shutil.copy(backup, self.root / "unreadable.db")
+        with contextlib.closing(sqlite3.connect(unreadable)) as database, database:
+            database.execute("UPDATE preferences SET value = '{\"List\": [' WHERE key = 'Creatures'")
+        damaged = self.root / "damaged.db"
+        damaged.write_bytes(backup.read_bytes()[:4096] + b"\xff" * 8192)
+        empty = self.root / "empty.db"
+        empty.touch()
+        for file in (foreign, unreadable, damaged, empty, self.root / "missing.db", self.server):
+            self.server.mkdir(exist_ok=True)
+            before, folder = untouched(file), folder_state(self.phone)
+            result = subprocess.run([BIN / "tidelorn", "--data-dir", self.phone, "--restore", file], env=environment(),
+                                    text=True, capture_output=True, timeout=60)
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertIn(str(file), result.stderr)
+            self.assertEqual(untouched(file), before, file.name)
+            self.assertEqual(folder_state(self.phone), folder, file.name)
+
+        before = untouched(backup)
+        log = self.phone / "log.txt"
+        loads = log.read_text().count("Loader: Load Complete")
+        game = subprocess.Popen([BIN / "tidelorn", "--data-dir", self.phone, "--restore", backup], env=environment(),
+                                stderr=subprocess.DEVNULL)
+        self.addCleanup(game.kill)
+        deadline = time.monotonic() + 60
+        while log.read_text().count("Loader: Load Complete") == loads:
+            self.assertLess(time.monotonic(), deadline, "the restored game does not load")
+            time.sleep(0.2)
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(60), 0)
+        self.assertEqual(untouched(backup), before)
+        self.assertEqual(json.loads(stored(self.phone)["Creatures"]), json.loads(replaced["Creatures"]))
+
     def test_a_second_process_is_turned_away(self):
         game = self.play(save="Early")
         self.assertIn("in use by another process", self.start_for_real())
@@ -141,6 +257,40 @@ class Saves(SystemTest):
                                       preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (0, 0)))
         self.assertIn("disk full", message)
         self.assertEqual(stored(self.phone), before)
+
+    def test_every_file_of_the_data_folder_is_for_its_owner_alone(self):
+        def modes_after_a_start(after):
+            game = self.play(save="Early", after=after)
+            game.do("wait 3")
+            game.quit()
+            return {file.name: oct(file.stat().st_mode & 0o777) for file in self.phone.iterdir()}
+
+        self.assertEqual({name: mode for name, mode in modes_after_a_start(0).items() if mode != "0o600"}, {})
+        # As an earlier version left it.
+        (self.phone / "log.txt").chmod(0o644)
+        self.assertEqual(modes_after_a_start(60)["log.txt"], "0o600")
+        self.assertEqual((self.phone / "log.txt").read_text().count("Loader: Load Complete"), 2)
+
+    def test_a_disk_that_fills_up_during_play_is_told_once_each_time_and_leaves_no_draft(self):
+        game = self.play(save="Middle")
+        achievements = self.phone / "achievements.json"
+        game.logged_errors()
+
+        def play_with_disk(is_full):
+            limit = 0 if is_full else resource.RLIM_INFINITY
+            resource.prlimit(game.pid, resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY))
+            game.do("monkey 300")
+            errors = [error for error in game.logged_errors() if "achievements.json" in error]
+            self.assertEqual([file.name for file in self.phone.glob("*.new")], [])
+            return errors
+
+        for _ in range(2):
+            before = achievements.read_text()
+            self.assertEqual(len(play_with_disk(is_full=True)), 1)
+            self.assertEqual(achievements.read_text(), before)
+            self.assertEqual(play_with_disk(is_full=False), [])
+            self.assertNotEqual(achievements.read_text(), before)
+        game.quit()
 
     def test_a_damaged_database_is_left_alone_and_the_advice_brings_the_game_back(self):
         self.play(save="Early").quit()

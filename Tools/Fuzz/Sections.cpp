@@ -28,12 +28,11 @@ void Use() {
     GameStateCreatures::ActiveCreature();
     GameState::Stats().RedeemedCodes();
     ResourceExtensions::ToStringSync(GameState::Resources().Energy());
-    try {
-        GameState::Boosts().Multiplier();
-        Engine::TotalSeconds(TLTime::Now() - GameState::Activity().LastOnline());
-    } catch (const Engine::OutOfRangeError&) {
-        // A time outside the calendar loads, and is refused where it is used.
-        return;
+    // A time outside the calendar has been read as never, so none of these may throw.
+    GameState::Boosts().Multiplier();
+    Engine::TotalSeconds(TLTime::Now() - GameState::Activity().LastOnline());
+    for (const LootboxType chest : {LootboxType::Bronze, LootboxType::Silver, LootboxType::Gold}) {
+        GameState::LoginBonus().LastOpened(chest);
     }
 }
 
@@ -50,6 +49,10 @@ void Sections(std::string_view input) {
         return Require(GameState::GetValues(GameStateOption::All) == NEW_GAME, "a refused save changes nothing");
     }
     Use();
+    const Resources& balances = GameState::Resources();
+    Require(balances.Currency() >= 0 && !balances.Energy().IsNegative() && !balances.EventEnergy().IsNegative() &&
+                !balances.Permacoin().IsNegative() && !balances.Seasoncoin().IsNegative(),
+            "no balance is loaded below zero");
 
     const SaveValues written = GameState::GetValues(GameStateOption::All);
     GameState::LoadFromJson(written);

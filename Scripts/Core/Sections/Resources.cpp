@@ -1,5 +1,6 @@
 #include "Scripts/Core/Sections/Resources.h"
 
+#include "Engine/Core/Log.h"
 #include "Scripts/Core/Static/GameState.h"
 
 namespace Velmora::Games::Tidelorn::Core {
@@ -10,6 +11,7 @@ void Resources::Describe(Engine::Fields<Resources>& fields) {
     fields.Add("m_EventEnergy", &Resources::m_EventEnergy);
     fields.Add("m_Permacoin", &Resources::m_Permacoin);
     fields.Add("m_Seasoncoin", &Resources::m_Seasoncoin);
+    fields.AfterRead(&Resources::ClampBalances);
 }
 
 void Resources::WriteToGameState() { GameState::Install(*this); }
@@ -22,6 +24,23 @@ void Resources::UpdateAll(int currency, Numbers::HugeNumber energy, Numbers::Hug
     m_Permacoin = permacoin;
     m_Seasoncoin = seasoncoin;
     Save();
+}
+
+void Resources::ClampBalances() {
+    // Nothing could be bought from such a balance until the player had earned back the debt.
+    if (m_Currency < 0) {
+        Engine::Log::Warning("[GameState] The balance m_Currency was {}, and is now 0", m_Currency);
+        m_Currency = 0;
+    }
+    const std::pair<std::string_view, Numbers::HugeNumber*> amounts[] = {{"m_Energy", &m_Energy},
+                                                                         {"m_EventEnergy", &m_EventEnergy},
+                                                                         {"m_Permacoin", &m_Permacoin},
+                                                                         {"m_Seasoncoin", &m_Seasoncoin}};
+    for (const auto& [name, amount] : amounts) {
+        if (!amount->IsNegative()) continue;
+        Engine::Log::Warning("[GameState] The balance {} was {}, and is now 0", name, amount->ToString());
+        *amount = {};
+    }
 }
 
 void Resources::SetSilent(Numbers::HugeNumber& field, Numbers::HugeNumber value) {

@@ -5,7 +5,7 @@
 
 namespace Velmora::Games::Tidelorn::Core {
 
-/// The player's five balances.
+/// The player's five balances. A saved one below zero reads as zero.
 class Resources final : public GameStateContentBase {
 public:
     static constexpr GameStateOption OPTION = GameStateOption::Resources;
@@ -35,6 +35,7 @@ public:
                    Numbers::HugeNumber permacoin, Numbers::HugeNumber seasoncoin);
 
 private:
+    void ClampBalances();
     static void SetSilent(Numbers::HugeNumber& field, Numbers::HugeNumber value);
 
     int m_Currency = 0;

@@ -289,6 +289,8 @@ SaveValues GameState::GetValues(GameStateOption keys) {
 
 GameStateOption GameState::LoadFromJson(const SaveValues& values) { return ReadGame(values).Install(); }
 
+void GameState::CheckReadable(const SaveValues& values) { ReadGame{values}; }
+
 void GameState::UpdateHelpers(GameStateOption key) {
     if (key == GameStateOption::Creatures) GameStateCreatures::Update();
 }

@@ -83,6 +83,8 @@ public:
     static SaveValues GetValues(GameStateOption keys);
     /// Fills every slot, or throws and fills none. Returns the sections that had no entry and start from defaults.
     static GameStateOption LoadFromJson(const SaveValues& values);
+    /// Throws what LoadFromJson would throw, and fills nothing.
+    static void CheckReadable(const SaveValues& values);
     /// Rebuilds what is derived from this section.
     static void UpdateHelpers(GameStateOption key);
 

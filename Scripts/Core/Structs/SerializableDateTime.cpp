@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Exception.h"
+#include "Engine/Core/Log.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 namespace {
@@ -48,3 +49,20 @@ SerializableDateTime SerializableDateTime::operator-(Engine::TimeSpan span) cons
 }
 
 } // namespace Velmora::Games::Tidelorn::Core
+
+void Engine::Codec<Velmora::Games::Tidelorn::Core::SerializableDateTime>::Read(Value& value, const Node& node,
+                                                                               const ReadContext& context) {
+    // Such a time would fail wherever it is used, frame after frame. As never set, the game can go on from it.
+    if (const Node* ticks = node.Type == Node::Kind::Record ? node.Find("m_Ticks") : nullptr;
+        ticks && ticks->Type != Node::Kind::Null) {
+        try {
+            ReadInteger(*ticks, 0, DateTime::MAX_TICKS);
+        } catch (const DataError& error) {
+            value.SetTicks(0);
+            Log::Warning("[GameState] The time {} lies outside the years 1 to 9999, and now reads as never: {}",
+                         node.Name, error.what());
+            return;
+        }
+    }
+    FieldsOf<Value>().Read(&value, node, context);
+}

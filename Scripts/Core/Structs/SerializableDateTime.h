@@ -11,7 +11,7 @@
 namespace Velmora::Games::Tidelorn::Core {
 
 /// A point in time as it is stored: a count of ticks, zero when it was never set. The count may be anything, but using
-/// one outside the calendar as a time throws.
+/// one outside the calendar as a time throws. A stored count that is no time of the calendar reads as zero.
 class SerializableDateTime {
 public:
     SerializableDateTime() = default;
@@ -46,3 +46,10 @@ private:
 };
 
 } // namespace Velmora::Games::Tidelorn::Core
+
+template <>
+struct Engine::Codec<Velmora::Games::Tidelorn::Core::SerializableDateTime> {
+    using Value = Velmora::Games::Tidelorn::Core::SerializableDateTime;
+    static void Read(Value& value, const Node& node, const ReadContext& context);
+    static void Write(const Value& value, JsonWriter& writer) { FieldsOf<Value>().Write(&value, writer); }
+};

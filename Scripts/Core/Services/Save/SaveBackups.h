@@ -14,8 +14,8 @@ public:
     /// Throws if the file cannot be written, and then the game must not be replaced.
     static void Keep(std::string_view name, const SaveValues& game);
 
-    /// Has the next load take the game in this file, whatever the device and the cloud hold. Throws a message for
-    /// the player if the file holds none.
+    /// Has the next load take the game in this file, whatever the device and the cloud hold. The file is only read.
+    /// Throws a message for the player, which names the file, if it holds no game that can be read.
     static void RestoreOnNextLoad(const std::filesystem::path& file);
     static std::optional<SaveValues> TakeGameToRestore() { return std::exchange(s_gameToRestore, std::nullopt); }
 
