@@ -1,5 +1,6 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Async/BackgroundJob.h"
 #include "Engine/Async/MainThread.h"
 #include "Engine/Async/Waits.h"
@@ -47,6 +48,11 @@ void Runtime::Frame(double seconds) {
 
     Scheduler::ResumeEndOfFrame();
     Preferences().EndFrame(Clock::UnscaledDeltaTime());
+    ThrowIfDamaged();
+}
+
+void Runtime::ThrowIfDamaged() {
+    if (std::optional<std::string> damage = Assets::TakeDamaged()) throw DataError(*damage);
 }
 
 void Runtime::RunPhysicsSteps() {

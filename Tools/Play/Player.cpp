@@ -22,7 +22,7 @@ Player::Player(const Options& options) : m_services(options.DataFolder), m_appli
 
 void Player::Frame(double seconds) {
     if (m_hasQuit) throw InvalidOperationError("the game has quit");
-    Runtime::Frame(seconds);
+    QuitOnFailure([&] { Runtime::Frame(seconds); });
     if (!BackgroundJob::WaitForAll(PATIENCE)) throw InvalidOperationError("background work does not end");
     if (Application::IsQuitting()) Quit();
 }
@@ -65,6 +65,15 @@ void Player::Away(double seconds) {
     Frame();
 }
 
+int Player::Draw() {
+    int drawCalls = 0;
+    QuitOnFailure([&] {
+        drawCalls = m_application.DrawComplete();
+        Runtime::ThrowIfDamaged();
+    });
+    return drawCalls;
+}
+
 int Player::Shot(const std::filesystem::path& file) {
     const int drawCalls = Draw();
     Support::Files::Write(std::filesystem::absolute(file), m_application.ReadPixels().EncodePng());
@@ -75,6 +84,16 @@ void Player::Quit() {
     if (std::exchange(m_hasQuit, true)) return;
     Runtime::SetPaused(true);
     Runtime::Quit(PATIENCE);
+}
+
+void Player::QuitOnFailure(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (...) {
+        // Saved and quit before the failure is told, as the window's loop does.
+        Quit();
+        throw;
+    }
 }
 
 void Player::Note(const std::string& message, const std::string&, LogType type) {
