@@ -86,6 +86,7 @@ void Play(const Options& options) {
     Engine::Application application(options.Window);
     Engine::Audio::OpenDevice();
     Engine::Localization::SelectSystemLocale();
+    Engine::Localization::Load();
     Engine::Scene::Load(Engine::Template("Scenes/Loading"));
     std::optional<Game::DeveloperTools> tools;
     if (options.IsDeveloper) tools.emplace();

@@ -1,6 +1,7 @@
 #include "Tools/Play/Player.h"
 
 #include "Engine/Async/BackgroundJob.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/Clock.h"
@@ -16,6 +17,7 @@ constexpr std::chrono::minutes PATIENCE(2);
 Player::Player(const Options& options) : m_services(options.DataFolder), m_application(options.Window) {
     Log::OnMessage.Subscribe({this, &Player::Note});
     Application::OnOpenUrl.Subscribe({this, [this](const std::string& url) { Messages.push_back("Opened " + url); }});
+    Localization::Load();
     Scene::Load(Template("Scenes/Loading"));
     if (options.IsDeveloper) m_tools.emplace();
 }

@@ -1,5 +1,6 @@
 #include "Scripts/Core/Initialization/Loader.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Render/Camera.h"
@@ -9,6 +10,7 @@
 #include "Scripts/Core/Initialization/ILoadable.h"
 #include "Scripts/Core/Manager/NetworkReporter.h"
 #include "Scripts/Core/Static/TLTime.h"
+#include "Scripts/ORM/Managers.h"
 #include "Scripts/ORM/ProgressBarBase.h"
 
 namespace Velmora::Games::Tidelorn::Core {
@@ -60,7 +62,34 @@ void Loader::OnStart() {
     m_progressBar->SetValue(0);
     m_isLoading = true;
     WatchNetwork();
+    ReadTemplates();
     UpdateProgress();
+}
+
+Task<> Loader::ReadTemplates() {
+    // After the first frame, which then shows the loading screen sooner.
+    co_await NextFrame();
+    try {
+        for (const Template& each : Template::All()) each.Read();
+    } catch (const DataError& fault) {
+        co_return Fail(fault.what());
+    }
+    m_hasReadTemplates = true;
+    UpdateProgress();
+}
+
+void Loader::Fail(const std::string& fault) {
+    // Shown here, rather than stopping the game: the error dialog can say it.
+    Assets::TakeDamaged();
+    if (std::exchange(m_hasFailed, true)) return;
+    m_isLoading = false;
+    Log::Error("Loader: {}", fault);
+    ShowFault(fault);
+}
+
+Task<> Loader::ShowFault(std::string fault) {
+    while (!ORM::Managers::Modal()) co_await Seconds(0.5);
+    ORM::Managers::Modal()->DisplayError(fault, {});
 }
 
 void Loader::OnFrame() {
@@ -82,7 +111,7 @@ void Loader::UpdateProgress() {
         total += item.LoadTotal();
     }
     m_progress = total > 0 ? done / total : 0;
-    if (m_progress >= 1) Complete();
+    if (m_progress >= 1 && m_isLoading && m_hasReadTemplates) Complete();
 }
 
 void Loader::Complete() {
@@ -90,7 +119,11 @@ void Loader::Complete() {
     m_isLoading = false;
     m_progress = m_animatedProgress = 1;
     m_progressBar->SetValue(1);
-    m_gameTemplate.Instantiate();
+    try {
+        m_gameTemplate.Instantiate();
+    } catch (const DataError& fault) {
+        return Fail(fault.what());
+    }
     Delay(FADE_DELAY_SECONDS, {this, &Loader::FadeOut}, TimeBase::Real);
     OnLoadComplete.Invoke();
 }

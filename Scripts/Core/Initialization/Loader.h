@@ -17,7 +17,7 @@ class ProgressBarBase;
 namespace Velmora::Games::Tidelorn::Core {
 
 /// Runs the loading screen. It sums the progress of every `ILoadable` in the scene, and when all are done creates the
-/// game and fades itself out.
+/// game and fades itself out. A damaged template stops the start in the error dialog, which names its file.
 class Loader final : public SingletonBehaviour<Loader> {
 public:
     /// Fires in the frame in which the game's objects are created.
@@ -39,7 +39,11 @@ private:
     void OnFrame() override;
 
     void UpdateProgress();
+    /// Every one, so that a damaged file is found before the game is made of them.
+    Engine::Task<> ReadTemplates();
     void Complete();
+    void Fail(const std::string& fault);
+    Engine::Task<> ShowFault(std::string fault);
     Engine::Task<> WatchNetwork();
     void FadeOut();
     void RemoveScreen();
@@ -47,6 +51,8 @@ private:
     std::vector<LoadItem> m_loadItems;
     float m_progress = 0;
     bool m_isLoading = false;
+    bool m_hasReadTemplates = false;
+    bool m_hasFailed = false;
     float m_animatedProgress = 0;
     Engine::Template m_gameTemplate;
     Engine::Ref<ORM::ProgressBarBase> m_progressBar;
