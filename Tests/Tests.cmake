@@ -29,7 +29,7 @@ endforeach()
 add_test(NAME Content.TablesAreAsGenerated COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/Definitions/generate.py" --check)
 
 # What takes several processes, or a real kill: each case of these files is a test.
-foreach(suite Harness Saves Web)
+foreach(suite Content Harness Saves Web)
   string(TOLOWER "${suite}.py" name)
   set(file "${CMAKE_CURRENT_LIST_DIR}/System/${name}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
