@@ -22,6 +22,8 @@ namespace {
 constexpr float BAR_EASE_SECONDS = 10;
 constexpr float FADE_DELAY_SECONDS = 0.2f;
 constexpr float FADE_SECONDS = 0.5f;
+/// About two milliseconds' worth.
+constexpr size_t TEMPLATES_A_FRAME = 40;
 
 } // namespace
 
@@ -67,15 +69,24 @@ void Loader::OnStart() {
 }
 
 Task<> Loader::ReadTemplates() {
-    // After the first frame, which then shows the loading screen sooner.
-    co_await NextFrame();
+    // From the second frame on, a few at a time while the rest loads; what is left is read at the end.
+    m_unreadTemplates = Template::All();
+    do {
+        co_await NextFrame();
+    } while (m_isLoading && ReadTemplates(TEMPLATES_A_FRAME) && !m_unreadTemplates.empty());
+}
+
+bool Loader::ReadTemplates(size_t count) {
     try {
-        for (const Template& each : Template::All()) each.Read();
+        for (; count > 0 && !m_unreadTemplates.empty(); --count) {
+            m_unreadTemplates.back().Read();
+            m_unreadTemplates.pop_back();
+        }
+        return true;
     } catch (const DataError& fault) {
-        co_return Fail(fault.what());
+        Fail(fault.what());
+        return false;
     }
-    m_hasReadTemplates = true;
-    UpdateProgress();
 }
 
 void Loader::Fail(const std::string& fault) {
@@ -111,7 +122,7 @@ void Loader::UpdateProgress() {
         total += item.LoadTotal();
     }
     m_progress = total > 0 ? done / total : 0;
-    if (m_progress >= 1 && m_isLoading && m_hasReadTemplates) Complete();
+    if (m_progress >= 1 && m_isLoading) Complete();
 }
 
 void Loader::Complete() {
@@ -119,6 +130,7 @@ void Loader::Complete() {
     m_isLoading = false;
     m_progress = m_animatedProgress = 1;
     m_progressBar->SetValue(1);
+    if (!ReadTemplates(m_unreadTemplates.size())) return;
     try {
         m_gameTemplate.Instantiate();
     } catch (const DataError& fault) {

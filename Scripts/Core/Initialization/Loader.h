@@ -41,6 +41,8 @@ private:
     void UpdateProgress();
     /// Every one, so that a damaged file is found before the game is made of them.
     Engine::Task<> ReadTemplates();
+    /// False if one was damaged, which stops the start.
+    bool ReadTemplates(size_t count);
     void Complete();
     void Fail(const std::string& fault);
     Engine::Task<> ShowFault(std::string fault);
@@ -49,9 +51,9 @@ private:
     void RemoveScreen();
 
     std::vector<LoadItem> m_loadItems;
+    std::vector<Engine::Template> m_unreadTemplates;
     float m_progress = 0;
     bool m_isLoading = false;
-    bool m_hasReadTemplates = false;
     bool m_hasFailed = false;
     float m_animatedProgress = 0;
     Engine::Template m_gameTemplate;
