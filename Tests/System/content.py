@@ -118,8 +118,9 @@ class Content(unittest.TestCase):
                     if commands == IN_THE_WINDOW:
                         self.assertEqual(status, 1, said)
                         self.assertEqual(said.count(message), 1, said)
-                        last = said.splitlines()[-1]
-                        self.assertTrue(last.startswith("tidelorn: ") and message in last, said)
+                        told = [line for line in said.splitlines() if line.startswith("tidelorn: ")]
+                        self.assertEqual(len(told), 1, said)
+                        self.assertIn(message, told[0])
                         continue
                     self.assertEqual(status, 0)
                     faults = [answer["error"] for answer in said if not answer["ok"]]
