@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Host/Application.h"
@@ -83,10 +84,12 @@ void Play(const Options& options) {
     const Platform::Services services(options.DataFolder);
     if (!options.FileToRestore.empty()) Core::SaveBackups::RestoreOnNextLoad(options.FileToRestore);
 
+    // Read while the window opens, which takes longer.
+    std::future<void> strings = std::async(std::launch::async, &Engine::Localization::Load);
     Engine::Application application(options.Window);
     Engine::Audio::OpenDevice();
+    strings.get();
     Engine::Localization::SelectSystemLocale();
-    Engine::Localization::Load();
     Engine::Scene::Load(Engine::Template("Scenes/Loading"));
     std::optional<Game::DeveloperTools> tools;
     if (options.IsDeveloper) tools.emplace();

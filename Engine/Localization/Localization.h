@@ -27,7 +27,8 @@ public:
     static void SelectSystemLocale();
 
     /// Reads every table, so that a damaged one stops the start rather than leave texts missing. Throws a
-    /// `DataError` that names the file. The first lookup reads them, if nobody has.
+    /// `DataError` that names the file. The first lookup reads them, if nobody has. It may run on another thread
+    /// while nothing is looked up.
     static void Load();
 
     /// The entry as it is written for the selected locale, or null.
