@@ -22,7 +22,8 @@ std::vector<Template> Template::All() {
             std::string_view name = std::string_view(path).substr(0, path.size() - ENDING.size());
             // Scenes keep their folder in their names.
             if (folder == "Templates/") name.remove_prefix(folder.size());
-            all.emplace_back(name);
+            // Listed, so known to be there: the constructor would ask the disk again.
+            all.emplace_back().m_name = name;
         }
     }
     return all;

@@ -22,8 +22,8 @@ namespace {
 constexpr float BAR_EASE_SECONDS = 10;
 constexpr float FADE_DELAY_SECONDS = 0.2f;
 constexpr float FADE_SECONDS = 0.5f;
-/// About two milliseconds' worth.
-constexpr size_t TEMPLATES_A_FRAME = 40;
+/// Reading templates changes nothing in the game, so a slice of real time leaves the harness's runs alike.
+constexpr std::chrono::milliseconds READING_SLICE{2};
 
 } // namespace
 
@@ -69,16 +69,21 @@ void Loader::OnStart() {
 }
 
 Task<> Loader::ReadTemplates() {
-    // From the second frame on, a few at a time while the rest loads; what is left is read at the end.
-    m_unreadTemplates = Template::All();
+    // From the second frame on, a little in each while the rest loads; what is left is read at the end.
     do {
         co_await NextFrame();
-    } while (m_isLoading && ReadTemplates(TEMPLATES_A_FRAME) && !m_unreadTemplates.empty());
+    } while (m_isLoading && ReadTemplates(std::chrono::steady_clock::now() + READING_SLICE) &&
+             !m_unreadTemplates.empty());
 }
 
-bool Loader::ReadTemplates(size_t count) {
+bool Loader::ReadTemplates(std::chrono::steady_clock::time_point until) {
     try {
-        for (; count > 0 && !m_unreadTemplates.empty(); --count) {
+        if (!std::exchange(m_hasListedTemplates, true)) {
+            m_unreadTemplates = Template::All();
+            // The game's scene last, since making it reads the most.
+            std::ranges::reverse(m_unreadTemplates);
+        }
+        while (!m_unreadTemplates.empty() && std::chrono::steady_clock::now() < until) {
             m_unreadTemplates.back().Read();
             m_unreadTemplates.pop_back();
         }
@@ -130,7 +135,7 @@ void Loader::Complete() {
     m_isLoading = false;
     m_progress = m_animatedProgress = 1;
     m_progressBar->SetValue(1);
-    if (!ReadTemplates(m_unreadTemplates.size())) return;
+    if (!ReadTemplates(std::chrono::steady_clock::time_point::max())) return;
     try {
         m_gameTemplate.Instantiate();
     } catch (const DataError& fault) {

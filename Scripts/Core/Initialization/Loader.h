@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "Engine/Scene/Template.h"
 #include "Scripts/Core/Initialization/LoadItem.h"
 #include "Scripts/ORM/Framework.h"
@@ -41,8 +43,8 @@ private:
     void UpdateProgress();
     /// Every one, so that a damaged file is found before the game is made of them.
     Engine::Task<> ReadTemplates();
-    /// False if one was damaged, which stops the start.
-    bool ReadTemplates(size_t count);
+    /// Until that time, or to the last. False if one was damaged, which stops the start.
+    bool ReadTemplates(std::chrono::steady_clock::time_point until);
     void Complete();
     void Fail(const std::string& fault);
     Engine::Task<> ShowFault(std::string fault);
@@ -52,6 +54,7 @@ private:
 
     std::vector<LoadItem> m_loadItems;
     std::vector<Engine::Template> m_unreadTemplates;
+    bool m_hasListedTemplates = false;
     float m_progress = 0;
     bool m_isLoading = false;
     bool m_hasFailed = false;
