@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Host/Application.h"
@@ -84,8 +85,11 @@ void Play(const Options& options) {
     if (!options.FileToRestore.empty()) Core::SaveBackups::RestoreOnNextLoad(options.FileToRestore);
     const Platform::Services services(options.DataFolder);
 
+    // Read while the window opens, which takes longer.
+    std::future<void> strings = std::async(std::launch::async, &Engine::Localization::Load);
     Engine::Application application(options.Window);
     Engine::Audio::OpenDevice();
+    strings.get();
     Engine::Localization::SelectSystemLocale();
     Engine::Scene::Load(Engine::Template("Scenes/Loading"));
     std::optional<Game::DeveloperTools> tools;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <limits>
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Async/BackgroundJob.h"
 #include "Engine/Async/MainThread.h"
 #include "Engine/Async/Waits.h"
@@ -60,6 +61,11 @@ void Runtime::Frame(double seconds) {
 
     Scheduler::ResumeEndOfFrame();
     Preferences().EndFrame(Clock::UnscaledDeltaTime());
+    ThrowIfDamaged();
+}
+
+void Runtime::ThrowIfDamaged() {
+    if (std::optional<std::string> damage = Assets::TakeDamaged()) throw DataError(*damage);
 }
 
 void Runtime::RunPhysicsSteps() {

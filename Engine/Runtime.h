@@ -7,8 +7,11 @@ namespace Engine {
 /// Drives the engine. A window's loop, the player harness and the tests all call the same few things.
 class Runtime {
 public:
-    /// Runs one frame of that length, up to where it can be drawn.
+    /// Runs one frame of that length, up to where it can be drawn. Throws a `DataError` if a file of the game's own
+    /// was found damaged where nobody could handle it, since the game cannot go on without it.
     static void Frame(double seconds);
+    /// Throws that `DataError` now, as the end of a frame does: for what is drawn between frames.
+    static void ThrowIfDamaged();
 
     /// No frames run while paused.
     static bool IsPaused();

@@ -1,6 +1,7 @@
 #include "Engine/Assets/Assets.h"
 
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -15,6 +16,11 @@ namespace fs = std::filesystem;
 struct Folders {
     fs::path Root = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/tidelorn";
     std::vector<fs::path> All{Root};
+};
+
+struct Damage {
+    std::mutex Mutex;
+    std::optional<std::string> First;
 };
 
 } // namespace
@@ -55,6 +61,18 @@ std::string Assets::Read(std::string_view path) {
     std::ostringstream text;
     text << file.rdbuf();
     return std::move(text).str();
+}
+
+void Assets::ReportDamaged(std::string message) {
+    Damage& damage = Immortal<Damage>();
+    const std::scoped_lock lock(damage.Mutex);
+    if (!damage.First) damage.First = std::move(message);
+}
+
+std::optional<std::string> Assets::TakeDamaged() {
+    Damage& damage = Immortal<Damage>();
+    const std::scoped_lock lock(damage.Mutex);
+    return std::exchange(damage.First, std::nullopt);
 }
 
 Task<Node> Assets::ParseAsync(std::string path) {

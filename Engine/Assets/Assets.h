@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,12 @@ public:
     static T Load(std::string_view path) {
         return FromJson<T>(Read(path), UnknownFields::Reject, path);
     }
+
+    /// A file of the game's own that cannot be read, found where nobody can handle it, such as in a picture decoded
+    /// on the pool. The frame then stops the game with the first such message. Any thread.
+    static void ReportDamaged(std::string message);
+    /// The first report not yet taken. Whoever takes it shows it.
+    static std::optional<std::string> TakeDamaged();
 
     /// The same, with the file read and parsed on a pool thread.
     template <class T>

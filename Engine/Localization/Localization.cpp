@@ -17,14 +17,15 @@ using ByName = std::map<std::string, T, std::less<>>;
 /// By key, then by locale.
 using StringTable = ByName<ByName<std::string>>;
 
+constexpr std::string_view FOLDER = "Strings/";
+constexpr std::string_view ENDING = ".json";
+
 std::string_view s_selected = LOCALES[0];
 
-const StringTable& TableNamed(std::string_view name) {
-    auto& tables = Immortal<ByName<StringTable>>();
-    if (const auto known = tables.find(name); known != tables.end()) return known->second;
-    const std::string path = fmt::format("Strings/{}.json", name);
-    return tables.emplace(name, Assets::Exists(path) ? Assets::Load<StringTable>(path) : StringTable{}).first->second;
-}
+struct Tables {
+    ByName<StringTable> All;
+    bool IsLoaded = false;
+};
 
 std::string_view AvailableLocale(std::string_view code) {
     const auto* locale = std::ranges::find(LOCALES, code);
@@ -61,10 +62,23 @@ void Localization::SelectSystemLocale() {
     if (const std::string_view locale = AvailableLocale(SystemLanguage()); !locale.empty()) SelectLocale(locale);
 }
 
+void Localization::Load() {
+    ByName<StringTable> tables;
+    for (const std::string& path : Assets::List(FOLDER, ENDING)) {
+        const std::string_view name =
+            std::string_view(path).substr(FOLDER.size(), path.size() - FOLDER.size() - ENDING.size());
+        tables.emplace(name, Assets::Load<StringTable>(path));
+    }
+    Immortal<Tables>() = {std::move(tables), true};
+}
+
 const std::string* Localization::Find(std::string_view table, std::string_view key) {
-    const StringTable& entries = TableNamed(table);
-    const auto entry = entries.find(key);
-    if (entry == entries.end()) return nullptr;
+    if (!Immortal<Tables>().IsLoaded) Load();
+    const ByName<StringTable>& tables = Immortal<Tables>().All;
+    const auto entries = tables.find(table);
+    if (entries == tables.end()) return nullptr;
+    const auto entry = entries->second.find(key);
+    if (entry == entries->second.end()) return nullptr;
     for (const std::string_view locale : {s_selected, LOCALES[0]}) {
         if (const auto text = entry->second.find(locale); text != entry->second.end()) return &text->second;
     }

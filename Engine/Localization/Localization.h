@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// The selected language, and the string tables: Assets/Strings/<Table>.json maps each key to its text in every
-/// locale. A table is read when it is first needed. Main thread only.
+/// locale. All tables are read at once, before the first is needed. Main thread only.
 class Localization {
 public:
     /// Carries the code of the new locale.
@@ -25,6 +25,11 @@ public:
     static std::string SystemLanguage();
     /// Selects the device's language if it is available.
     static void SelectSystemLocale();
+
+    /// Reads every table, so that a damaged one stops the start rather than leave texts missing. Throws a
+    /// `DataError` that names the file. The first lookup reads them, if nobody has. It may run on another thread
+    /// while nothing is looked up.
+    static void Load();
 
     /// The entry as it is written for the selected locale, or null.
     static const std::string* Find(std::string_view table, std::string_view key);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <png.h>
 
-#include "Engine/Core/Exception.h"
+#include "Engine/Data/Node.h"
+#include "Support/Files.h"
 
 namespace Engine {
 namespace {
@@ -21,12 +23,12 @@ std::uint8_t Scaled(int channel, int alpha) { return static_cast<std::uint8_t>((
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+Bitmap Bitmap::DecodePng(std::string_view bytes, std::string_view name) {
     // The image library's own reader keeps state of its own, which two threads would share; this one does not.
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    const auto fail = [&] { return Exception(fmt::format("Cannot read {}: {}", file.string(), image.message)); };
-    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) throw fail();
+    const auto fail = [&] { return DataError(fmt::format("{}: not a readable PNG ({})", name, image.message)); };
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) throw fail();
 
     image.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
@@ -36,6 +38,12 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
     }
     for (Pixel& p : bitmap.m_pixels) p = {Scaled(p.r, p.a), Scaled(p.g, p.a), Scaled(p.b, p.a), p.a};
     return bitmap;
+}
+
+Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = Support::Files::Read(file);
+    if (!bytes) throw DataError(fmt::format("{}: cannot be read", file.string()));
+    return DecodePng(*bytes, file.string());
 }
 
 Bitmap Bitmap::FromCoverage(const std::uint8_t* coverage, int width, int height, int pitch) {

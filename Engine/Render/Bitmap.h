@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -21,7 +22,10 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Throws if the file is missing or is no PNG. Safe on any thread.
+    /// Decodes the bytes of a PNG file. Throws a `DataError` that starts with `name` if they are no PNG. Safe on any
+    /// thread.
+    static Bitmap DecodePng(std::string_view bytes, std::string_view name);
+    /// The same for a file, which may be missing too.
     static Bitmap LoadPng(const std::filesystem::path& file);
     /// White, as opaque as each byte says: the form in which glyphs come. `pitch` is the bytes from row to row.
     static Bitmap FromCoverage(const std::uint8_t* coverage, int width, int height, int pitch);

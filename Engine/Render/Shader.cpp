@@ -1,9 +1,12 @@
 #include "Engine/Render/Shader.h"
 
+#include <array>
+
 #include <GLES3/gl3.h>
 
 #include "Engine/Assets/Assets.h"
-#include "Engine/Core/Exception.h"
+#include "Engine/Core/Strings.h"
+#include "Engine/Data/Node.h"
 
 namespace Engine {
 namespace {
@@ -22,20 +25,25 @@ void Attach(GLuint program, GLenum stage, const std::string& file) {
     if (isCompiled) return;
     std::array<char, 1024> message{};
     glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
-    throw Exception(fmt::format("{}: {}", file, message.data()));
+    throw DataError(fmt::format("{}: {}", file, Trimmed(message.data())));
 }
 
 } // namespace
 
 Shader::Shader(std::string_view vertexName, std::string_view fragmentName) : m_program(glCreateProgram()) {
     try {
-        Attach(m_program, GL_VERTEX_SHADER, fmt::format("Shaders/{}.vert", vertexName));
-        Attach(m_program, GL_FRAGMENT_SHADER, fmt::format("Shaders/{}.frag", fragmentName));
+        const std::string vertexFile = fmt::format("Shaders/{}.vert", vertexName);
+        const std::string fragmentFile = fmt::format("Shaders/{}.frag", fragmentName);
+        Attach(m_program, GL_VERTEX_SHADER, vertexFile);
+        Attach(m_program, GL_FRAGMENT_SHADER, fragmentFile);
         glLinkProgram(m_program);
 
         GLint isLinked = GL_FALSE;
         glGetProgramiv(m_program, GL_LINK_STATUS, &isLinked);
-        if (!isLinked) throw Exception(fmt::format("The shaders {} and {} do not link", vertexName, fragmentName));
+        if (isLinked) return;
+        std::array<char, 1024> message{};
+        glGetProgramInfoLog(m_program, message.size(), nullptr, message.data());
+        throw DataError(fmt::format("{} and {} do not link: {}", vertexFile, fragmentFile, Trimmed(message.data())));
     } catch (...) {
         glDeleteProgram(m_program);
         throw;

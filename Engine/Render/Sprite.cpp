@@ -4,13 +4,13 @@
 #include <condition_variable>
 #include <iomanip>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Async/ThreadPool.h"
-#include "Engine/Core/Guard.h"
 #include "Engine/Core/Immortal.h"
 #include "Engine/Render/Atlas.h"
 
@@ -68,9 +68,14 @@ struct Sprite::Picture {
             const std::scoped_lock lock(arrivals.Mutex);
             order = arrivals.Asked++;
         }
-        ThreadPool::Run([this, order, file = Assets::Locate("Art/" + Name + ".png"), border = Border, wanted] {
+        ThreadPool::Run([this, order, file = "Art/" + Name + ".png", border = Border, wanted] {
             Arrival arrival{.Order = order, .Source = this, .Level = wanted};
-            Guard([&] { arrival.Pixels = Bitmap::LoadPng(file); });
+            try {
+                arrival.Pixels = Bitmap::DecodePng(Assets::Read(file), file);
+            } catch (const std::exception& error) {
+                // The game's own picture: drawing nothing in its place would hide that.
+                Assets::ReportDamaged(error.what());
+            }
             arrival.Plain = {ColorWithin(arrival.Pixels, border),
                              ColorWithin(arrival.Pixels, {.Top = border.Top, .Bottom = border.Bottom})};
             for (int level = 0; level < wanted; ++level) arrival.Pixels = arrival.Pixels.Halved();
@@ -129,13 +134,22 @@ struct Sprite::Picture {
 
 Sprite::Picture* Sprite::Find(std::string_view name) {
     static auto& s_pictures = *[] {
-        auto* pictures = new std::map<std::string, Picture, std::less<>>();
+        auto pictures = std::make_unique<std::map<std::string, Picture, std::less<>>>();
         std::istringstream index(Assets::Read("Sprites.txt"));
-        for (Picture next; index >> std::quoted(next.Name) >> next.Size.x >> next.Size.y >> next.Border.Left >>
-                           next.Border.Top >> next.Border.Right >> next.Border.Bottom;) {
+        int number = 0;
+        for (std::string line; std::getline(index, line);) {
+            ++number;
+            std::istringstream entry(line);
+            Picture next;
+            std::string rest;
+            if (!(entry >> std::quoted(next.Name) >> next.Size.x >> next.Size.y >> next.Border.Left >>
+                  next.Border.Top >> next.Border.Right >> next.Border.Bottom) ||
+                entry >> rest) {
+                throw DataError(fmt::format("Sprites.txt:{}: not a picture's name, size and border", number));
+            }
             pictures->emplace(next.Name, next);
         }
-        return pictures;
+        return pictures.release();
     }();
     const auto found = s_pictures.find(name);
     return found == s_pictures.end() ? nullptr : &found->second;

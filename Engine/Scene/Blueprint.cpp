@@ -114,8 +114,13 @@ Blueprint& Blueprint::Get(std::string_view name) {
     if (!loading.insert(path).second) throw DataError(path + ": the template contains itself");
     try {
         Blueprint blueprint = FromFile(Node::ParseXml(Assets::Read(path), path));
+        blueprint.m_isDefined = false;
         loading.erase(path);
         return loaded.emplace(name, std::move(blueprint)).first->second;
+    } catch (const DataError& error) {
+        loading.erase(path);
+        Assets::ReportDamaged(error.what());
+        throw;
     } catch (...) {
         loading.erase(path);
         throw;
@@ -123,7 +128,9 @@ Blueprint& Blueprint::Get(std::string_view name) {
 }
 
 void Blueprint::Define(std::string_view name, std::string_view xml) {
-    Immortal<Library>().Loaded.insert_or_assign(std::string(name), FromFile(Node::ParseXml(xml, PathOf(name))));
+    Blueprint blueprint = FromFile(Node::ParseXml(xml, PathOf(name)));
+    blueprint.m_isDefined = true;
+    Immortal<Library>().Loaded.insert_or_assign(std::string(name), std::move(blueprint));
 }
 
 std::string_view Blueprint::NameOf(const Object& prototype) {
@@ -134,14 +141,23 @@ std::string_view Blueprint::NameOf(const Object& prototype) {
 }
 
 Object& Blueprint::Instantiate(Object* parent, bool mayBeActive) const {
-    std::unique_ptr<Object> object = Builder().Build(*this);
+    std::unique_ptr<Object> object = Build();
     if (!mayBeActive) object->SetActive(false);
     return Object::Attach(std::move(object), parent);
 }
 
 Object& Blueprint::Prototype() {
-    if (!m_prototype) m_prototype = Builder().Build(*this);
+    if (!m_prototype) m_prototype = Build();
     return *m_prototype;
+}
+
+std::unique_ptr<Object> Blueprint::Build() const {
+    try {
+        return Builder().Build(*this);
+    } catch (const DataError& error) {
+        if (!m_isDefined) Assets::ReportDamaged(error.what());
+        throw;
+    }
 }
 
 Blueprint Blueprint::FromFile(const Node& root) {

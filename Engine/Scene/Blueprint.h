@@ -10,6 +10,7 @@
 namespace Engine {
 
 /// A template's file as it is kept in memory: one object's description, with the templates that it uses merged in.
+/// A file that cannot be read, or made into objects, is also reported as damaged: the game's own content is broken.
 class Blueprint {
 public:
     static bool Exists(std::string_view name);
@@ -31,6 +32,8 @@ private:
     static Blueprint FromFile(const Node& root);
     static Blueprint FromElement(const Node& element);
 
+    std::unique_ptr<Object> Build() const;
+
     /// Lays what an `<Object>` element says over what is there.
     void Merge(const Node& element);
     void MergeChild(const Node& element);
@@ -45,6 +48,8 @@ private:
     std::vector<std::string_view> m_namedIn;
     std::map<std::string_view, std::string> m_rootOf;
     std::shared_ptr<Object> m_prototype;
+    /// Made of a text rather than read from a file.
+    bool m_isDefined = false;
 };
 
 } // namespace Engine

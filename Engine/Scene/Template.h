@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Scene/Behaviour.h"
 
@@ -19,6 +20,12 @@ public:
 
     /// Makes a template of a text, under a name that others can use from then on.
     static Template Define(std::string_view name, std::string_view xml);
+    /// Every file of Templates/ and Scenes/.
+    static std::vector<Template> All();
+
+    /// Reads the file, and those of the templates that it is made from, unless that was done: so that a fault in
+    /// them is found now rather than when the first copy is made. Throws a `DataError`.
+    void Read() const;
 
     /// A new copy, as the last child of `parent`, whose behaviours have been created and enabled.
     /// A fault in the file throws a `DataError`, and leaves nothing behind.

@@ -2,19 +2,48 @@
 
 #include <cstdlib>
 #include <map>
-
-#include <nlohmann/json.hpp>
+#include <set>
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Exception.h"
+#include "Engine/Data/Fields.h"
 
 namespace Engine::Configuration {
 namespace {
 
 std::map<std::string, std::string, std::less<>> s_overrides;
 
-const nlohmann::json& File() {
-    static const auto file = nlohmann::json::parse(Assets::Read("Settings.json"));
+struct SettingsFile {
+    static void Describe(Fields<SettingsFile>& fields) {
+        fields.Add("environmentPrefix", &SettingsFile::EnvironmentPrefix);
+        fields.Add("defaults", &SettingsFile::Defaults);
+    }
+
+    std::string EnvironmentPrefix;
+    std::map<std::string, std::string, std::less<>> Defaults;
+};
+
+constexpr std::string_view SETTINGS_FILE = "Settings.json";
+
+[[noreturn]] void Refuse(std::string_view problem) { throw DataError(fmt::format("{}: {}", SETTINGS_FILE, problem)); }
+
+/// A default that builds on another must come to one that does not.
+SettingsFile Read() {
+    auto file = Assets::Load<SettingsFile>(SETTINGS_FILE);
+    for (const auto& [name, text] : file.Defaults) {
+        std::set<std::string_view> passed{name};
+        for (std::string_view next = text; next.starts_with('{');) {
+            const auto base = file.Defaults.find(next.substr(1, next.find('}') - 1));
+            if (base == file.Defaults.end()) Refuse(fmt::format("the default of {} builds on no other setting", name));
+            if (!passed.insert(base->first).second) Refuse(fmt::format("the default of {} builds on itself", name));
+            next = base->second;
+        }
+    }
+    return file;
+}
+
+const SettingsFile& File() {
+    static const SettingsFile file = Read();
     return file;
 }
 
@@ -30,12 +59,12 @@ std::string Expand(const std::string& text) {
 } // namespace
 
 std::string Get(std::string_view name) {
-    const nlohmann::json& defaults = File().at("defaults");
-    if (!defaults.contains(name)) throw ArgumentError(fmt::format("There is no setting {}.", name));
+    const auto known = File().Defaults.find(name);
+    if (known == File().Defaults.end()) throw ArgumentError(fmt::format("There is no setting {}.", name));
     if (const auto entry = s_overrides.find(name); entry != s_overrides.end()) return entry->second;
-    const std::string variable = File().at("environmentPrefix").get<std::string>().append(name);
+    const std::string variable = File().EnvironmentPrefix + std::string(name);
     if (const char* value = std::getenv(variable.c_str()); value && *value) return value;
-    return Expand(defaults.at(name));
+    return Expand(known->second);
 }
 
 void Set(std::string_view name, std::string value) { s_overrides[std::string(name)] = std::move(value); }

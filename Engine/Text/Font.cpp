@@ -11,6 +11,10 @@
 namespace Engine {
 namespace {
 
+constexpr std::string_view FONTS_FILE = "Fonts.json";
+
+[[noreturn]] void Refuse(std::string_view problem) { throw DataError(fmt::format("{}: {}", FONTS_FILE, problem)); }
+
 struct FaceEntry {
     static void Describe(Fields<FaceEntry>& fields) {
         fields.Add("file", &FaceEntry::File);
@@ -43,18 +47,26 @@ struct Font::Typefaces {
 
 struct Font::Library {
     Library() {
-        const auto file = Assets::Load<FontsFile>("Fonts.json");
+        const auto file = Assets::Load<FontsFile>(FONTS_FILE);
         const auto faceOf = [&](const std::string& typeface, const std::string& weight) {
-            const auto& [name, extraWeight] = file.Typefaces.at(typeface).at(weight);
-            return &Faces.try_emplace({name, extraWeight}, Assets::Locate("Fonts/" + name), extraWeight).first->second;
+            const auto weights = file.Typefaces.find(typeface);
+            if (weights == file.Typefaces.end()) Refuse(fmt::format("there is no typeface '{}'", typeface));
+            const auto entry = weights->second.find(weight);
+            if (entry == weights->second.end())
+                Refuse(fmt::format("the typeface '{}' has no {} face", typeface, weight));
+            const auto& [name, extraWeight] = entry->second;
+            return &Faces.try_emplace({name, extraWeight}, "Fonts/" + name, extraWeight).first->second;
         };
         for (const auto& [name, typefaces] : file.Fonts) {
+            if (typefaces.empty()) Refuse(fmt::format("the font '{}' has no typeface", name));
             for (const std::string& typeface : typefaces) {
                 Fonts[name].Regular.push_back(faceOf(typeface, "regular"));
                 Fonts[name].Bold.push_back(faceOf(typeface, "bold"));
             }
         }
-        Default = &Fonts.at(file.Default);
+        const auto fallback = Fonts.find(file.Default);
+        if (fallback == Fonts.end()) Refuse(fmt::format("there is no font '{}' to be the default", file.Default));
+        Default = &fallback->second;
     }
 
     std::map<std::pair<std::string, float>, FontFace> Faces;

@@ -8,7 +8,7 @@
 
 #include <hb.h>
 
-#include "Engine/Core/Exception.h"
+#include "Engine/Assets/Assets.h"
 
 namespace Engine {
 namespace {
@@ -35,15 +35,14 @@ struct FontFace::Handles {
     Owned<FT_FaceRec_, FT_Done_Face> Outlines;
 };
 
-FontFace::FontFace(std::filesystem::path file, float extraWeight)
-    : m_file(std::move(file)), m_extraWeight(extraWeight) {}
+FontFace::FontFace(std::string file, float extraWeight) : m_file(std::move(file)), m_extraWeight(extraWeight) {}
 
 FontFace::~FontFace() = default;
 
-FontFace::Handles& FontFace::Open() const {
-    if (m_handles) return *m_handles;
+const FontFace::Handles* FontFace::Open() const {
+    if (m_handles || m_isDamaged) return m_handles.get();
     auto handles = std::make_unique<Handles>();
-    handles->File.reset(hb_blob_create_from_file(m_file.c_str()));
+    handles->File.reset(hb_blob_create_from_file(Assets::Locate(m_file).c_str()));
     unsigned size = 0;
     const auto* bytes = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(handles->File.get(), &size));
 
@@ -52,51 +51,60 @@ FontFace::Handles& FontFace::Open() const {
     if (FT_Init_FreeType(&library) == 0) FT_New_Memory_Face(library, bytes, size, 0, &outlines);
     handles->Library.reset(library);
     handles->Outlines.reset(outlines);
-    if (!outlines) throw Exception("Cannot read the font " + m_file.string());
+    if (!outlines) {
+        m_isDamaged = true;
+        Assets::ReportDamaged(m_file + ": not a readable font");
+        return nullptr;
+    }
 
     const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(handles->File.get(), 0));
     handles->Shaper.reset(hb_font_create(face.get()));
     m_handles = std::move(handles);
-    return *m_handles;
+    return m_handles.get();
 }
 
 bool FontFace::Covers(char32_t codePoint) const {
+    const Handles* handles = Open();
     hb_codepoint_t glyph = 0;
-    return hb_font_get_nominal_glyph(Open().Shaper.get(), codePoint, &glyph);
+    return handles && hb_font_get_nominal_glyph(handles->Shaper.get(), codePoint, &glyph);
 }
 
 float FontFace::AdvanceOf(char32_t codePoint) const {
-    const Handles& handles = Open();
+    const Handles* handles = Open();
+    if (!handles) return 0;
     hb_codepoint_t glyph = 0;
-    hb_font_get_nominal_glyph(handles.Shaper.get(), codePoint, &glyph);
-    return handles.ToEm(hb_font_get_glyph_h_advance(handles.Shaper.get(), glyph));
+    hb_font_get_nominal_glyph(handles->Shaper.get(), codePoint, &glyph);
+    return handles->ToEm(hb_font_get_glyph_h_advance(handles->Shaper.get(), glyph));
 }
 
 std::vector<FontFace::Glyph> FontFace::Shape(std::string_view text, std::size_t begin, std::size_t end,
                                              bool isSpaced) const {
-    const Handles& handles = Open();
-    hb_buffer_t* buffer = handles.Buffer.get();
+    const Handles* handles = Open();
+    if (!handles) return {};
+    hb_buffer_t* buffer = handles->Buffer.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf8(buffer, text.data(), static_cast<int>(text.size()), static_cast<unsigned>(begin),
                        static_cast<int>(end - begin));
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
     hb_buffer_guess_segment_properties(buffer);
-    hb_shape(handles.Shaper.get(), buffer, FEATURES, isSpaced ? 2 : 1);
+    hb_shape(handles->Shaper.get(), buffer, FEATURES, isSpaced ? 2 : 1);
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
     std::vector<Glyph> glyphs(count);
     for (unsigned i = 0; i < count; ++i) {
-        glyphs[i] = {infos[i].codepoint, infos[i].cluster, handles.ToEm(positions[i].x_advance),
-                     handles.ToEm(positions[i].x_offset), handles.ToEm(positions[i].y_offset)};
+        glyphs[i] = {infos[i].codepoint, infos[i].cluster, handles->ToEm(positions[i].x_advance),
+                     handles->ToEm(positions[i].x_offset), handles->ToEm(positions[i].y_offset)};
     }
     return glyphs;
 }
 
 FontFace::Coverage FontFace::Rasterize(std::uint32_t glyph, int emWidth, int emHeight) const {
-    const FT_Face face = Open().Outlines.get();
+    const Handles* handles = Open();
+    if (!handles) return {};
+    const FT_Face face = handles->Outlines.get();
     if (FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(emWidth), static_cast<FT_UInt>(emHeight)) != 0) return {};
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     const FT_GlyphSlot slot = face->glyph;

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
 
 /// One font file. It is mapped into memory when first asked about, so a script that is never shown costs nothing.
+/// A file that cannot be read then is reported as damaged, and covers nothing.
 class FontFace {
 public:
     /// Lengths are in em.
@@ -30,8 +31,9 @@ public:
         std::vector<std::uint8_t> Pixels;
     };
 
-    /// `extraWeight` thickens every stroke by that many em, for a typeface that comes in one weight only.
-    FontFace(std::filesystem::path file, float extraWeight);
+    /// `file` is an asset, such as "Fonts/DejaVuSans.ttf". `extraWeight` thickens every stroke by that many em, for a
+    /// typeface that comes in one weight only.
+    FontFace(std::string file, float extraWeight);
     ~FontFace();
 
     bool Covers(char32_t codePoint) const;
@@ -44,11 +46,13 @@ public:
 
 private:
     struct Handles;
-    Handles& Open() const;
+    /// Null if the file cannot be read.
+    const Handles* Open() const;
 
-    std::filesystem::path m_file;
+    std::string m_file;
     float m_extraWeight;
     mutable std::unique_ptr<Handles> m_handles;
+    mutable bool m_isDamaged = false;
 };
 
 } // namespace Engine

@@ -1,5 +1,8 @@
+#include "Engine/Assets/Assets.h"
 #include "Engine/Async/Timer.h"
 #include "Engine/Scene/Binding.h"
+#include "Support/Files.h"
+#include "Tests/Common/TemporaryFolder.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace Engine {
@@ -140,6 +143,25 @@ TEST_F(SceneTest, ABadFileIsRefusedWithItsNameAndLine) {
     }
     EXPECT_EQ(Scene::ObjectCount(), 0u);
     EXPECT_THAT(TakeCalls(), ElementsAre());
+}
+
+TEST_F(SceneTest, ADamagedFileOfTheGamesStopsTheFrameOnceUnlessItsFaultIsTaken) {
+    const Tests::TemporaryFolder assets;
+    Assets::Mount(assets.Path());
+    std::filesystem::create_directories(assets / "Templates");
+    Support::Files::Write(assets / "Templates/Stretched.xml", "<Object name=\"S\"\n scale=\"wide\"/>");
+    Support::Files::Write(assets / "Templates/Cut.xml", "<Object name=\"C\"><Witness");
+    EXPECT_THROW(Template("Stretched").Instantiate(), DataError);
+    EXPECT_THAT([] { RunFrames(); }, ThrowsMessage<DataError>(HasSubstr("Templates/Stretched.xml:2: scale")));
+    RunFrames();
+
+    EXPECT_THROW(Template("Cut").Read(), DataError);
+    EXPECT_THAT(Assets::TakeDamaged(), testing::Optional(HasSubstr("Templates/Cut.xml:1: ")));
+    RunFrames();
+
+    // A text made into a template is its caller's own.
+    EXPECT_THROW(Build(R"(<Object name="A" scale="wide"/>)"), DataError);
+    RunFrames();
 }
 
 TEST_F(SceneTest, AnchoredRectanglesFollowTheirParent) {

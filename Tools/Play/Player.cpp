@@ -1,6 +1,7 @@
 #include "Tools/Play/Player.h"
 
 #include "Engine/Async/BackgroundJob.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/Clock.h"
@@ -16,13 +17,14 @@ constexpr std::chrono::minutes PATIENCE(2);
 Player::Player(const Options& options) : m_services(options.DataFolder), m_application(options.Window) {
     Log::OnMessage.Subscribe({this, &Player::Note});
     Application::OnOpenUrl.Subscribe({this, [this](const std::string& url) { Messages.push_back("Opened " + url); }});
+    Localization::Load();
     Scene::Load(Template("Scenes/Loading"));
     if (options.IsDeveloper) m_tools.emplace();
 }
 
 void Player::Frame(double seconds) {
     if (m_hasQuit) throw InvalidOperationError("the game has quit");
-    Runtime::Frame(seconds);
+    QuitOnFailure([&] { Runtime::Frame(seconds); });
     if (!BackgroundJob::WaitForAll(PATIENCE)) throw InvalidOperationError("background work does not end");
     if (Application::IsQuitting()) Quit();
 }
@@ -65,6 +67,15 @@ void Player::Away(double seconds) {
     Frame();
 }
 
+int Player::Draw() {
+    int drawCalls = 0;
+    QuitOnFailure([&] {
+        drawCalls = m_application.DrawComplete();
+        Runtime::ThrowIfDamaged();
+    });
+    return drawCalls;
+}
+
 int Player::Shot(const std::filesystem::path& file) {
     const int drawCalls = Draw();
     Support::Files::Write(std::filesystem::absolute(file), m_application.ReadPixels().EncodePng());
@@ -75,6 +86,16 @@ void Player::Quit() {
     if (std::exchange(m_hasQuit, true)) return;
     Runtime::SetPaused(true);
     Runtime::Quit(PATIENCE);
+}
+
+void Player::QuitOnFailure(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (...) {
+        // Saved and quit before the failure is told, as the window's loop does.
+        Quit();
+        throw;
+    }
 }
 
 void Player::Note(const std::string& message, const std::string&, LogType type) {

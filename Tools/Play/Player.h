@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ public:
     explicit Player(const Options& options);
     ~Player() override { Quit(); }
 
-    /// Throws once the game has quit.
+    /// Throws once the game has quit. A frame that fails quits it, as in the window.
     void Frame(double seconds = FRAME_SECONDS);
     void Wait(double seconds, double frameSeconds = FRAME_SECONDS);
     void Tap(Engine::Vec2 point);
@@ -28,8 +29,8 @@ public:
     void Send(Engine::InputEvent event);
     void Press(Engine::Key key);
     void Away(double seconds);
-    /// Both give the number of draw calls.
-    int Draw() { return m_application.DrawComplete(); }
+    /// Both give the number of draw calls. A drawing that fails quits the game, as in the window.
+    int Draw();
     int Shot(const std::filesystem::path& file);
     void WaitUntilDrawn() const { m_application.WaitUntilDrawn(); }
 
@@ -43,6 +44,7 @@ public:
     std::vector<std::string> Messages;
 
 private:
+    void QuitOnFailure(const std::function<void()>& work);
     void Note(const std::string& message, const std::string& stackTrace, Engine::LogType type);
 
     Platform::Services m_services;

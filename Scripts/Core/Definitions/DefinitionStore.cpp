@@ -79,18 +79,22 @@ Engine::Task<> DefinitionStore::Load(const Kind& kind) {
     Reference& reference = this->*kind.Member;
     if (std::exchange(reference.IsStarted, true)) co_return;
 
+    std::string fault;
     try {
         Handle<void> asset = co_await kind.ReadAsync(reference.Path);
         if (!reference.Asset) reference.Asset = std::move(asset);
     } catch (const std::exception& error) {
-        Engine::Log::Error("DefinitionStore: {}", error.what());
+        fault = error.what();
+        Engine::Log::Error("DefinitionStore: {}", fault);
     }
     reference.IsDone = true;
 
     if (reference.Asset) {
         m_loadItem.Complete(kind.Name);
     } else {
-        DisplayErrorModal("Faild to load Definition Data (" + kind.Name + ") - result is null");
+        // The second line names the file, and where in it the fault is.
+        DisplayErrorModal("Faild to load Definition Data (" + kind.Name + ") - result is null" +
+                          (fault.empty() ? "" : "\n" + fault));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Scripts/Core/Initialization/Loader.h"
 
+#include "Engine/Assets/Assets.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Render/Camera.h"
@@ -9,6 +10,7 @@
 #include "Scripts/Core/Initialization/ILoadable.h"
 #include "Scripts/Core/Manager/NetworkReporter.h"
 #include "Scripts/Core/Static/TLTime.h"
+#include "Scripts/ORM/Managers.h"
 #include "Scripts/ORM/ProgressBarBase.h"
 
 namespace Velmora::Games::Tidelorn::Core {
@@ -20,6 +22,8 @@ namespace {
 constexpr float BAR_EASE_SECONDS = 10;
 constexpr float FADE_DELAY_SECONDS = 0.2f;
 constexpr float FADE_SECONDS = 0.5f;
+/// Reading templates changes nothing in the game, so a slice of real time leaves the harness's runs alike.
+constexpr std::chrono::milliseconds READING_SLICE{2};
 
 } // namespace
 
@@ -60,7 +64,48 @@ void Loader::OnStart() {
     m_progressBar->SetValue(0);
     m_isLoading = true;
     WatchNetwork();
+    ReadTemplates();
     UpdateProgress();
+}
+
+Task<> Loader::ReadTemplates() {
+    // From the second frame on, a little in each while the rest loads; what is left is read at the end.
+    do {
+        co_await NextFrame();
+    } while (m_isLoading && ReadTemplates(std::chrono::steady_clock::now() + READING_SLICE) &&
+             !m_unreadTemplates.empty());
+}
+
+bool Loader::ReadTemplates(std::chrono::steady_clock::time_point until) {
+    try {
+        if (!std::exchange(m_hasListedTemplates, true)) {
+            m_unreadTemplates = Template::All();
+            // The game's scene last, since making it reads the most.
+            std::ranges::reverse(m_unreadTemplates);
+        }
+        while (!m_unreadTemplates.empty() && std::chrono::steady_clock::now() < until) {
+            m_unreadTemplates.back().Read();
+            m_unreadTemplates.pop_back();
+        }
+        return true;
+    } catch (const DataError& fault) {
+        Fail(fault.what());
+        return false;
+    }
+}
+
+void Loader::Fail(const std::string& fault) {
+    // Shown here, rather than stopping the game: the error dialog can say it.
+    Assets::TakeDamaged();
+    if (std::exchange(m_hasFailed, true)) return;
+    m_isLoading = false;
+    Log::Error("Loader: {}", fault);
+    ShowFault(fault);
+}
+
+Task<> Loader::ShowFault(std::string fault) {
+    while (!ORM::Managers::Modal()) co_await Seconds(0.5);
+    ORM::Managers::Modal()->DisplayError(fault, {});
 }
 
 void Loader::OnFrame() {
@@ -82,7 +127,7 @@ void Loader::UpdateProgress() {
         total += item.LoadTotal();
     }
     m_progress = total > 0 ? done / total : 0;
-    if (m_progress >= 1) Complete();
+    if (m_progress >= 1 && m_isLoading) Complete();
 }
 
 void Loader::Complete() {
@@ -90,7 +135,12 @@ void Loader::Complete() {
     m_isLoading = false;
     m_progress = m_animatedProgress = 1;
     m_progressBar->SetValue(1);
-    m_gameTemplate.Instantiate();
+    if (!ReadTemplates(std::chrono::steady_clock::time_point::max())) return;
+    try {
+        m_gameTemplate.Instantiate();
+    } catch (const DataError& fault) {
+        return Fail(fault.what());
+    }
     Delay(FADE_DELAY_SECONDS, {this, &Loader::FadeOut}, TimeBase::Real);
     OnLoadComplete.Invoke();
 }

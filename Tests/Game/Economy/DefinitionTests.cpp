@@ -43,8 +43,10 @@ TEST_F(Definitions, ThatAreMissingOrMalformedAreReportedAndHoldUpTheLoad) {
     const ErrorDialogs dialogs;
     RunSeconds(0.6);
     EXPECT_THAT(dialogs.Texts,
-                testing::UnorderedElementsAre("Faild to load Definition Data (PriceDefinition) - result is null",
-                                              "Faild to load Definition Data (VIPDefinition) - result is null"));
+                testing::UnorderedElementsAre(
+                    testing::StartsWith("Faild to load Definition Data (PriceDefinition) - result is null\n"
+                                        "Definitions/Prices.json:2: "),
+                    testing::StartsWith("Faild to load Definition Data (VIPDefinition) - result is null\nGone.json")));
 
     DefinitionStore& store = *DefinitionStore::Instance();
     EXPECT_TRUE(store.IsLoaded());
