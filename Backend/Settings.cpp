@@ -57,7 +57,11 @@ void Apply(const Lookup& setting, Options& options) {
 Lookup FromFile(const std::filesystem::path& file) {
     const auto text = Support::Files::Read(file);
     if (!text) throw std::runtime_error("Cannot read " + file.string() + ".");
-    auto settings = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("defaults") || !parsed["defaults"].is_object()) {
+        throw std::runtime_error(file.string() + " does not hold the settings.");
+    }
+    auto settings = std::make_shared<const nlohmann::json>(std::move(parsed));
     return [settings](std::string_view name) {
         const std::string variable = settings->at("environmentPrefix").get<std::string>().append(name);
         if (const char* value = std::getenv(variable.c_str()); value && *value) return std::string(value);
