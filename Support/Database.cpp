@@ -9,6 +9,7 @@
 #include "Support/FileHandle.h"
 #include "Support/Files.h"
 #include "Support/StorageError.h"
+#include "Support/TemporaryFolder.h"
 
 namespace Support {
 namespace {
@@ -30,29 +31,6 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
 }
 
-/// A folder of the system's temporary one, for its owner alone, that goes with all it holds.
-class PrivateFolder {
-public:
-    PrivateFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tidelorn-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw StorageError(fmt::format("Cannot use {}: {}.", pattern, std::generic_category().message(errno)));
-        }
-        m_path = pattern;
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-    ~PrivateFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-
-    std::filesystem::path operator/(std::string_view name) const { return m_path / name; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 } // namespace
 
 void Database::ReadCopyOf(const std::filesystem::path& file, const std::function<void(Database&)>& read) {
@@ -65,7 +43,7 @@ void Database::ReadCopyOf(const std::filesystem::path& file, const std::function
         if (auto bytes = Files::Read(journal += suffix)) journals.emplace_back(suffix, std::move(*bytes));
     }
     try {
-        const PrivateFolder folder;
+        const TemporaryFolder folder;
         const std::filesystem::path copy = folder / "copy.db";
         FileHandle(copy, O_WRONLY | O_CREAT).Write(*contents);
         for (const auto& [suffix, bytes] : journals)
