@@ -2,8 +2,13 @@
 """Measures the release build: the harness's speed, and the real game in a window of its own under Xvfb.
 
 Run it on an idle machine, after ./check. It takes about a minute.
+
+    Tools/Measure/measure.py                          everything
+    Tools/Measure/measure.py --frames                 only what a frame costs in the window, on three screens
+    Tools/Measure/measure.py --frames -- PROGRAM ...  the same for another program's window, for comparison
 """
 
+import argparse
 import contextlib
 import json
 import os
@@ -126,16 +131,56 @@ def measure_play(folder, controls):
             print(f"processor use while paused: {(game.processor_seconds() - before) * 10:.3f} % of one core")
 
 
+def frame_cost(window, name, seconds=10):
+    """The processor time that each frame shown took, over a stretch of steady play."""
+    frames, before = len(window.frames), window.processor_seconds()
+    time.sleep(seconds)
+    shown, spent = len(window.frames) - frames, window.processor_seconds() - before
+    each = f"{spent / shown * 1000:.1f} ms of processor time a frame" if shown else "no frame shown"
+    print(f"{name}: {each}, {shown / seconds:.1f} frames a second, {spent / seconds * 100:.0f} % of one core")
+
+
+def measure_frames(folder, controls):
+    """The aquarium, one dialog, and the settings over the shop."""
+    with contextlib.closing(launch(folder)[0]) as game:
+        game.send("windowfocus")
+        time.sleep(3)
+        frame_cost(game, "frame, the aquarium")
+        for screen in ("ActionPanel.m_ActionShop", "StatusPanel.m_SettingsButton"):
+            x, y, width, height = next(control["rect"] for control in controls if control["name"].endswith(screen))
+            game.send("mousemove", "--window", "%1", x + width // 2, y + height // 2, "click", 1)
+            time.sleep(2)
+            frame_cost(game, f"frame, after {screen}")
+
+
+def measure_other(command):
+    """Another program in the same window system, played by nobody."""
+    with contextlib.closing(Window(*command)) as other:
+        other.send("windowfocus")
+        time.sleep(5)
+        frame_cost(other, "frame, " + Path(command[0]).name)
+
+
 def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--frames", action="store_true", help="measure only the cost of a frame in the window")
+    parser.add_argument("other", nargs="*", help="another program to measure instead of the game")
+    arguments = parser.parse_args()
     subprocess.run([ROOT / "Tools" / "setup", "xvfb", "xdotool"], check=True)
-    measure_harness()
+    if not arguments.frames:
+        measure_harness()
     with tempfile.TemporaryDirectory() as folder, subprocess.Popen(
             ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "600x1200x24"], stdout=subprocess.PIPE, text=True) as server:
         try:
             os.environ.update(DISPLAY=":" + server.stdout.readline().strip(), SDL_AUDIODRIVER="dummy")
+            if arguments.other:
+                return measure_other(arguments.other)
             controls = play(folder, "Late", "start", "look")[-1][0]["controls"]
+            if arguments.frames:
+                return measure_frames(folder, controls)
             measure_launches(folder)
             measure_play(folder, controls)
+            measure_frames(folder, controls)
         finally:
             server.terminate()
 
