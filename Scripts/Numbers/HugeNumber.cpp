@@ -1,6 +1,7 @@
 #include "Scripts/Numbers/HugeNumber.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -136,7 +137,26 @@ HugeNumber operator+(HugeNumber a, HugeNumber b) {
 }
 
 HugeNumber operator*(HugeNumber a, HugeNumber b) {
-    return {a.m_value * b.m_value, ClampToInt(std::int64_t{a.m_exponent} + b.m_exponent)};
+    const float product = a.m_value * b.m_value;
+    const int exponent = ClampToInt(std::int64_t{a.m_exponent} + b.m_exponent);
+    const float magnitude = std::abs(product);
+    if (!(magnitude >= 1 && magnitude < 100)) [[unlikely]]
+        return {product, exponent};
+
+    // Two normal mantissas multiply to [1, 100), where the power is known: the general normalisation's rounding is done
+    // without its search for the power, and without a branch on which half the product fell into. Below 10 the product
+    // stays as it is, as in the constructor. The largest float below 100 rounds to 99'999'992, so nothing carries.
+    static_assert(HugeNumberHelper::PowerOf10(1) == 10 && HugeNumberHelper::PowerOf10(2) == 100);
+    const bool isTens = magnitude >= 10;
+    const int digits = HugeNumberHelper::RoundToEightDigits(magnitude * HugeNumberHelper::PowerOf10(6));
+    const float tens = std::copysign(static_cast<float>(digits * 1e-7), product);
+    // Chosen by mask, since a branch on a product that is as often above 10 as below would be mispredicted.
+    const std::uint32_t tensMask = 0 - static_cast<std::uint32_t>(isTens);
+    HugeNumber result;
+    result.m_value = std::bit_cast<float>((std::bit_cast<std::uint32_t>(tens) & tensMask) |
+                                          (std::bit_cast<std::uint32_t>(product) & ~tensMask));
+    result.m_exponent = ClampToInt(std::int64_t{exponent} + (isTens ? 1 : 0));
+    return result;
 }
 
 HugeNumber operator/(HugeNumber a, HugeNumber b) {

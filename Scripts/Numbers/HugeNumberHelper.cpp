@@ -12,21 +12,6 @@ namespace Velmora::Games::Tidelorn::Numbers::HugeNumberHelper {
 
 namespace {
 
-constexpr int LOWEST_POWER = -45;
-constexpr int HIGHEST_POWER = 52;
-
-constexpr auto POWERS_OF_10 = [] {
-    std::array<double, HIGHEST_POWER - LOWEST_POWER + 1> powers{};
-    long double power = 1e-45L;
-    for (double& entry : powers) {
-        entry = static_cast<double>(power);
-        power *= 10;
-    }
-    return powers;
-}();
-
-double PowerOf10(int exponent) { return POWERS_OF_10[static_cast<std::size_t>(exponent - LOWEST_POWER)]; }
-
 int DecimalExponent(double magnitude) {
     const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
     const int estimate = (binaryExponent * 1233) >> 12; // times log10(2), rounded down: right, or one too low
@@ -51,13 +36,7 @@ Digits EightDigits(float value) {
     if (value == 0 || !std::isfinite(value)) return {};
     const double magnitude = std::abs(value);
     const int exponent = DecimalExponent(magnitude);
-    const double scaled = magnitude * PowerOf10(7 - exponent);
-
-    // Rounding to 15 digits first lifts a remainder from here up to one half, which the second rounding carries.
-    constexpr double CARRY_FROM = 0.5 - 0.5e-7;
-    auto digits = static_cast<int>(scaled);
-    digits += scaled - digits >= CARRY_FROM ? 1 : 0;
-    return {digits, exponent};
+    return {RoundToEightDigits(magnitude * PowerOf10(7 - exponent)), exponent};
 }
 
 Decomposition DecomposeInt(int value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "Scripts/Numbers/HugeNumber.h"
 
@@ -18,6 +19,32 @@ struct Digits {
     int Whole = 0;
     int Exponent = 0;
 };
+
+inline constexpr int LOWEST_POWER_OF_10 = -45;
+inline constexpr int HIGHEST_POWER_OF_10 = 52;
+
+/// The powers of ten that normalising scales by, as doubles.
+inline constexpr auto POWERS_OF_10 = [] {
+    std::array<double, HIGHEST_POWER_OF_10 - LOWEST_POWER_OF_10 + 1> powers{};
+    long double power = 1e-45L;
+    for (double& entry : powers) {
+        entry = static_cast<double>(power);
+        power *= 10;
+    }
+    return powers;
+}();
+
+constexpr double PowerOf10(int exponent) {
+    return POWERS_OF_10[static_cast<std::size_t>(exponent - LOWEST_POWER_OF_10)];
+}
+
+/// The eight digits of a magnitude scaled to [10'000'000, 100'000'000): rounded to 15 digits first, which lifts a
+/// remainder from just below one half up to it, and then half away from zero. A carry gives 100'000'000.
+constexpr int RoundToEightDigits(double scaled) {
+    constexpr double CARRY_FROM = 0.5 - 0.5e-7;
+    const auto digits = static_cast<int>(scaled);
+    return digits + (scaled - digits >= CARRY_FROM ? 1 : 0);
+}
 
 /// Scales the smaller addend of a sum, by the gap between the exponents.
 inline constexpr std::array InvPowersOf10 = {1.0f, 1e-1f, 1e-2f, 1e-3f, 1e-4f, 1e-5f, 1e-6f, 1e-7f};

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <random>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -67,6 +69,45 @@ TEST(HugeNumber, Computes) {
                   {HugeNumberMath::Pow(H(4, 2), 2), 1.6f, 5},
                   {HugeNumberMath::Sqrt(H(4, 3)), 2, 1}});
     EXPECT_THROW(H(1) / H(0, 9), Engine::ArgumentError);
+}
+
+TEST(HugeNumber, MultipliesAsTheGeneralNormalisationOfTheProductDoes) {
+    const auto generally = [](H a, H b) {
+        const std::int64_t exponent = std::int64_t{a.Exponent()} + b.Exponent();
+        return H(a.Value() * b.Value(), static_cast<int>(std::clamp<std::int64_t>(exponent, INT_MIN, INT_MAX)));
+    };
+    const auto check = [&](H a, H b) {
+        const H product = a * b;
+        const H expected = generally(a, b);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(product.Value()), std::bit_cast<std::uint32_t>(expected.Value()))
+            << a.ToString() << " times " << b.ToString();
+        EXPECT_EQ(product.Exponent(), expected.Exponent()) << a.ToString() << " times " << b.ToString();
+    };
+    // Around 10 and 100, signs, zeros, clamped exponents, and mantissas that no normal form has.
+    const H pairs[][2] = {{H(2), H(5)},
+                          {H(3.1622776f), H(3.1622777f)},
+                          {H(3.1622777f), H(3.1622778f)},
+                          {H(9.9999999f), H(9.9999999f)},
+                          {H(3.3333333f, 4), H(3.3333333f, -9)},
+                          {H(1.0000001f), H(9.9999999f)},
+                          {H(-2.5f), H(4)},
+                          {H(-9.5f), H(-9.5f)},
+                          {H(0, 3), H(7, 4)},
+                          {H(-0.0f, 3), H(7, 4)},
+                          {H(5, INT_MAX), H(5, INT_MAX)},
+                          {H(5, INT_MAX), H(1)},
+                          {H(5, INT_MIN), H(5, INT_MIN)},
+                          {H(1, INT_MIN), H(1, INT_MIN)},
+                          {H().Set("0.5e3"), H().Set("0.5e1")},
+                          {H().Set("-30e2"), H(3)}};
+    for (const auto& [a, b] : pairs) check(a, b);
+    ExpectFields({{H(2) * H(5), 1, 1}, {H(-2.5f) * H(4), -1, 1}, {H(5, INT_MIN) * H(5, INT_MIN), 2.5f, INT_MIN + 1}});
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> mantissa(1, 10);
+    for (int pair = 0; pair < 100'000 && !HasFailure(); ++pair) {
+        check(H(mantissa(random), pair % 50 - 25), H(pair % 3 == 0 ? -mantissa(random) : mantissa(random), pair % 7));
+    }
 }
 
 TEST(HugeNumber, RemovesTheDecimalsThatAreNotShown) {

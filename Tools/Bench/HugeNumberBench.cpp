@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Tools/Bench/AllocationCounter.h"
 #include "Tools/Normalization/TextNormalization.h"
 
 namespace {
@@ -34,6 +35,7 @@ void HugeNumbers(benchmark::State& state) {
     std::vector<HugeNumber> numbers;
     while (numbers.size() <= COUNT) numbers.emplace_back(mantissa(random), exponent(random));
 
+    const AllocationCounter allocations(state);
     while (state.KeepRunningBatch(COUNT)) {
         for (std::size_t i = 0; i < COUNT; ++i) benchmark::DoNotOptimize(Operation(numbers[i], numbers[i + 1]));
     }
