@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 
+#include "Engine/Core/Exception.h"
+#include "Engine/Core/Guard.h"
 #include "Engine/Storage/PreferenceWriter.h"
 #include "Engine/Time/Clock.h"
 #include "Support/FileHandle.h"
@@ -88,6 +90,7 @@ std::optional<PreferenceStore::Values> PreferenceStore::ReadFile(const fs::path&
 }
 
 void PreferenceStore::Close() {
+    Produce();
     // Whether or not anything has changed: a write still under way may yet fail and need this second try.
     if (m_writer) m_writer->Write(TakeChanges());
     m_writer.reset();
@@ -96,15 +99,27 @@ void PreferenceStore::Close() {
     m_changedKeys.clear();
 }
 
-std::optional<std::string> PreferenceStore::GetString(std::string_view key) const {
+bool PreferenceStore::HasKey(std::string_view key) {
+    ProduceKey(key);
+    return m_values.contains(key);
+}
+
+std::optional<std::string> PreferenceStore::GetString(std::string_view key) {
+    ProduceKey(key);
     return Find<std::string>(m_values, key);
 }
 
-std::optional<std::int64_t> PreferenceStore::GetInt(std::string_view key) const {
+std::optional<std::int64_t> PreferenceStore::GetInt(std::string_view key) {
+    ProduceKey(key);
     return Find<std::int64_t>(m_values, key);
 }
 
 void PreferenceStore::Set(std::string_view key, Database::Value value) {
+    Unmark(key);
+    Store(key, std::move(value));
+}
+
+void PreferenceStore::Store(std::string_view key, Database::Value value) {
     const auto entry = m_values.find(key);
     if (entry == m_values.end()) {
         m_values.emplace(key, std::move(value));
@@ -113,14 +128,60 @@ void PreferenceStore::Set(std::string_view key, Database::Value value) {
     } else {
         return;
     }
-    m_changedKeys.emplace(key);
+    // Looked up first, since emplacing a key that is there already would still make a node.
+    if (!m_changedKeys.contains(key)) m_changedKeys.emplace(key);
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
+    Unmark(key);
     if (m_values.erase(std::string(key))) m_changedKeys.emplace(key);
 }
 
+void PreferenceStore::SetProducer(std::string_view key, Producer producer) {
+    if (!producer) {
+        Unmark(key);
+        if (const auto entry = m_producers.find(key); entry != m_producers.end()) m_producers.erase(entry);
+        return;
+    }
+    Lazy& lazy = m_producers.try_emplace(std::string(key)).first->second;
+    lazy.Produce = std::move(producer);
+}
+
+void PreferenceStore::MarkChanged(std::string_view key) {
+    const auto entry = m_producers.find(key);
+    if (entry == m_producers.end()) {
+        throw InvalidOperationError(fmt::format("The preference {} has no producer to mark.", key));
+    }
+    if (!std::exchange(entry->second.IsMarked, true)) ++m_markedCount;
+}
+
+void PreferenceStore::Produce() {
+    if (m_markedCount == 0) return;
+    for (auto& entry : m_producers) ProduceEntry(entry);
+}
+
+void PreferenceStore::Unmark(std::string_view key) {
+    if (m_markedCount == 0) return;
+    const auto entry = m_producers.find(key);
+    if (entry != m_producers.end() && std::exchange(entry->second.IsMarked, false)) --m_markedCount;
+}
+
+void PreferenceStore::ProduceKey(std::string_view key) {
+    if (m_markedCount == 0) return;
+    const auto entry = m_producers.find(key);
+    if (entry != m_producers.end()) ProduceEntry(*entry);
+}
+
+void PreferenceStore::ProduceEntry(Producers::value_type& entry) {
+    if (!entry.second.IsMarked) return;
+    // Unmarked first: a producer that fails leaves the last text in place rather than failing at every read.
+    entry.second.IsMarked = false;
+    --m_markedCount;
+    Guard([&] { Store(entry.first, entry.second.Produce()); });
+}
+
 void PreferenceStore::Flush() {
+    Produce();
     m_secondsSinceFlush = 0;
     m_isFlushRequested = false;
     if (m_writer && (!m_changedKeys.empty() || m_writer->IsBehind())) m_writer->Write(TakeChanges());
@@ -133,7 +194,8 @@ void PreferenceStore::EndFrame(float realDeltaSeconds) {
 
 bool PreferenceStore::IsBehind() const { return m_writer && m_writer->IsBehind(); }
 
-fs::path PreferenceStore::Backup(Changes changes) const {
+fs::path PreferenceStore::Backup(Changes changes) {
+    Produce();
     if (m_file.empty()) return {};
     const fs::path file = UnusedDatedName(m_file);
     const fs::path draft = DraftOf(file);

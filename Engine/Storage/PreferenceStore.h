@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,11 +19,17 @@ class PreferenceWriter;
 /// The device's key-value store: a map in memory, for the main thread, over one database table. Changed keys go to
 /// the disk together, cut at a frame's end, so the file always holds the state of one whole frame. Until it is
 /// opened the store lives in memory alone.
+///
+/// A key may have a producer instead of a set value: its text is made only when it is needed, at the cut of a batch, on
+/// a read of the key, a backup or the close, and only after the key has been marked changed. What reaches the disk is
+/// what setting the text at the last mark would have written, as long as nothing that the producer reads changes
+/// without a mark; whoever changes such state silently calls Produce() first.
 class PreferenceStore {
 public:
     /// A key without a value has been deleted.
     using Changes = std::map<std::string, std::optional<Support::Database::Value>>;
     using Values = std::map<std::string, Support::Database::Value, std::less<>>;
+    using Producer = std::function<std::string()>;
 
     PreferenceStore();
     ~PreferenceStore();
@@ -37,15 +44,24 @@ public:
     /// Writes what is left, waits for the disk and leaves the store empty.
     void Close();
 
-    bool HasKey(std::string_view key) const { return m_values.contains(key); }
+    bool HasKey(std::string_view key);
 
     /// Nothing if the key is missing or holds the other kind of value.
-    std::optional<std::string> GetString(std::string_view key) const;
-    std::optional<std::int64_t> GetInt(std::string_view key) const;
+    std::optional<std::string> GetString(std::string_view key);
+    std::optional<std::int64_t> GetInt(std::string_view key);
 
+    /// A set value, or a deletion, replaces a mark that has not been produced yet.
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void SetInt(std::string_view key, std::int64_t value) { Set(key, value); }
     void DeleteKey(std::string_view key);
+
+    /// Gives the key's text from now on, whenever it has been marked changed. Stays for the life of the store, across
+    /// Open and Close, and replaces an earlier producer of the same key. An empty producer takes the key's away.
+    void SetProducer(std::string_view key, Producer producer);
+    /// What the key's producer makes has changed. Throws if the key has no producer.
+    void MarkChanged(std::string_view key);
+    /// Asks the producers of the marked keys now, for state that is about to change without a mark.
+    void Produce();
 
     /// Has the changes written at the end of this frame instead of within a second.
     void FlushAtFrameEnd() { m_isFlushRequested = true; }
@@ -61,13 +77,26 @@ public:
 
     /// Copies the contents, with these changes, to a dated file beside the store's own and gives its path (empty if
     /// the store has no file). Waits for the disk, and throws a StorageError if the copy could not be made.
-    std::filesystem::path Backup(Changes changes = {}) const;
+    std::filesystem::path Backup(Changes changes = {});
 
 private:
+    struct Lazy {
+        Producer Produce;
+        bool IsMarked = false;
+    };
+    using Producers = std::map<std::string, Lazy, std::less<>>;
+
     void Set(std::string_view key, Support::Database::Value value);
+    void Store(std::string_view key, Support::Database::Value value);
+    void Unmark(std::string_view key);
+    /// Makes the key's text if it is marked.
+    void ProduceKey(std::string_view key);
+    void ProduceEntry(Producers::value_type& entry);
     Changes TakeChanges();
 
     Values m_values;
+    Producers m_producers;
+    std::size_t m_markedCount = 0;
     std::set<std::string, std::less<>> m_changedKeys;
     std::filesystem::path m_file;
     std::unique_ptr<PreferenceWriter> m_writer;

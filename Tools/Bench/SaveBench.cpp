@@ -2,6 +2,7 @@
 
 #include "Engine/Runtime.h"
 #include "Scripts/Core/Static/GameState.h"
+#include "Tools/Bench/AllocationCounter.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 namespace {
@@ -13,6 +14,7 @@ void SaveStatisticsSection(benchmark::State& state) {
     for (const Engine::Task<> load = GameState::Load(); !load.IsFinished();) Engine::Runtime::Frame(FRAME_SECONDS);
 
     Numbers::HugeNumber energy(1.2345678f, 20);
+    const AllocationCounter allocations(state);
     for (auto _ : state) {
         energy *= 1.000001f;
         GameState::Resources().SetEnergySilent(energy);

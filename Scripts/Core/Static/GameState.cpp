@@ -68,6 +68,26 @@ private:
     GameStateOption m_fresh = GameStateOption::None;
 };
 
+/// Sections that are saved many times a frame. The mirror gets a copy of each as it was at its last save, and the copy
+/// becomes text only when the mirror's batch is cut: things that change without a save, such as silent amounts, reach
+/// the mirror no sooner than they did when every save wrote its text at once.
+template <class T>
+struct LaterSection {
+    static constexpr GameStateOption OPTION = T::OPTION;
+
+    static void Stage(const std::shared_ptr<T>& slot) {
+        // Assigned, not made anew, so that the copy's texts keep their room from one save to the next.
+        Copy() = *slot;
+        LocalSaveService::SaveKeyLater(OPTION, [] { return Engine::ToJson(Copy()); });
+    }
+
+    static T& Copy() { return Engine::Immortal<T>(); }
+};
+
+constexpr GameStateOption Without(GameStateOption keys, GameStateOption removed) {
+    return static_cast<GameStateOption>(static_cast<int>(keys) & ~static_cast<int>(removed));
+}
+
 struct SaveState {
     std::shared_ptr<SaveBatcher> batcher = std::make_shared<SaveBatcher>(std::make_shared<PreferencesSaveService>());
     /// False whenever the slots may not hold the game that the stores hold.
@@ -83,7 +103,10 @@ struct SaveState {
 SaveState& State() { return Engine::Immortal<SaveState>(); }
 
 void Stage(GameStateOption keys) {
-    Engine::Guard([keys] { LocalSaveService::SaveKeysSync(GameState::GetValues(keys)); });
+    Engine::Guard([keys] {
+        GameState::StageLater(keys);
+        LocalSaveService::SaveKeysSync(GameState::GetValues(Without(keys, GameState::STAGED_LATER)));
+    });
     State().batcher->MarkPending(keys);
 }
 
@@ -217,6 +240,8 @@ void GameState::SetIsMocked(bool isMocked) {
     if (state.isLoading) throw Engine::InvalidOperationError("[GameState] Mock mode cannot be switched during a load");
 
     SendBatch(true);
+    // The copies of the sections saved later serve both games' keys.
+    Engine::Preferences().Produce();
     state.canSave = false;
     state.isMocked = isMocked;
     ChooseSaveService(!isMocked && AuthenticationHelper::IsAuthenticated());
@@ -264,6 +289,19 @@ Task<bool> GameState::FlushAll() {
     // A load in the meantime may have put another service in place, or found that nothing can be saved.
     const bool isSameService = State().canSave && State().batcher == batcher;
     co_return isSameService && !batcher->IsBehind();
+}
+
+void GameState::StageLater(GameStateOption keys) {
+    const auto stage = [&]<class T>() {
+        if (!HasFlag(keys, T::OPTION)) return;
+        if (m_slot<T>) {
+            LaterSection<T>::Stage(m_slot<T>);
+        } else {
+            LocalSaveService::SaveKeySync(T::OPTION, "");
+        }
+    };
+    stage.operator()<Core::Resources>();
+    stage.operator()<Core::Stats>();
 }
 
 void GameState::NoteSilentChange(GameStateOption key) { State().silentChanges |= key; }

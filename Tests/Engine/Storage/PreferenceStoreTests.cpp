@@ -85,6 +85,78 @@ TEST_F(PreferenceStoreTest, ABackupHoldsUnwrittenChangesAndNeverReplacesAnother)
     EXPECT_EQ(Stored(second), (Rows{{"A", 2}}));
 }
 
+/// A key whose text is made from `m_state`, and counts how often it is made.
+class ProducedKeyTest : public PreferenceStoreTest {
+protected:
+    ProducedKeyTest() {
+        Preferences().SetProducer("Made", [this] {
+            ++m_made;
+            return m_state;
+        });
+    }
+    ~ProducedKeyTest() override { Preferences().SetProducer("Made", {}); }
+
+    void Change(std::string state) {
+        m_state = std::move(state);
+        Preferences().MarkChanged("Made");
+    }
+
+    std::string m_state;
+    int m_made = 0;
+};
+
+TEST_F(ProducedKeyTest, IsMadeOnceAtTheCutOrAReadAndWrittenWithTheBatchItWouldHaveJoined) {
+    Change("1");
+    Change("2");
+    Preferences().SetInt("Set", 1);
+    RunSeconds(0.9);
+    EXPECT_EQ(m_made, 0);
+    EXPECT_EQ(Stored(m_file), Rows{});
+    RunSeconds(0.2);
+    EXPECT_EQ(m_made, 1);
+    EXPECT_EQ(Stored(m_file), (Rows{{"Made", "2"}, {"Set", 1}}));
+
+    // Read before the next cut, then changed again after it.
+    Change("3");
+    EXPECT_EQ(Preferences().GetString("Made"), "3");
+    EXPECT_EQ(m_made, 2);
+    RunSeconds(1.1);
+    EXPECT_EQ(m_made, 2);
+    EXPECT_EQ(Stored(m_file), (Rows{{"Made", "3"}, {"Set", 1}}));
+    Change("4");
+    Preferences().FlushAtFrameEnd();
+    RunFrames();
+    EXPECT_EQ(Stored(m_file), (Rows{{"Made", "4"}, {"Set", 1}}));
+    EXPECT_EQ(m_made, 3);
+}
+
+TEST_F(ProducedKeyTest, GoesIntoABackupAndIsWrittenOnClose) {
+    Change("1");
+    const auto backup = Preferences().Backup();
+    EXPECT_EQ(Stored(backup), (Rows{{"Made", "1"}}));
+
+    Change("2");
+    Preferences().Close();
+    Preferences().Open(m_file);
+    EXPECT_EQ(Preferences().GetString("Made"), "2");
+    EXPECT_EQ(m_made, 2);
+}
+
+TEST_F(ProducedKeyTest, GivesWayToALaterSetOrDeletion) {
+    Change("1");
+    Preferences().SetString("Made", "set");
+    RunSeconds(1.1);
+    EXPECT_EQ(Stored(m_file), (Rows{{"Made", "set"}}));
+
+    Change("2");
+    Preferences().DeleteKey("Made");
+    EXPECT_FALSE(Preferences().HasKey("Made"));
+    RunSeconds(1.1);
+    EXPECT_EQ(Stored(m_file), Rows{});
+    EXPECT_EQ(m_made, 0);
+    EXPECT_THROW(Preferences().MarkChanged("Unknown"), InvalidOperationError);
+}
+
 } // namespace
 
 } // namespace Engine

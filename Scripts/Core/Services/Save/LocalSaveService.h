@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Scripts/Core/Services/Save/SaveValues.h"
 
 namespace Velmora::Games::Tidelorn::Core {
@@ -12,6 +14,9 @@ public:
     static SaveValues LoadKeysSync(GameStateOption keys);
 
     static void SaveKeySync(GameStateOption key, std::string value);
+    /// Marks the section changed, and has its text made by `produce` only when the store needs it. The first call for
+    /// a key leaves `produce` with the store for good, for the player's game and mock mode's alike.
+    static void SaveKeyLater(GameStateOption key, const std::function<std::string()>& produce);
     static void SaveKeysSync(SaveValues values);
     static void ResetSync();
 };
