@@ -1,7 +1,6 @@
 #include "Scripts/Numbers/HugeNumber.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -140,22 +139,21 @@ HugeNumber operator*(HugeNumber a, HugeNumber b) {
     const float product = a.m_value * b.m_value;
     const int exponent = ClampToInt(std::int64_t{a.m_exponent} + b.m_exponent);
     const float magnitude = std::abs(product);
+    // What the constructor would do out here, called by value, so that the result of the usual path stays in registers.
     if (!(magnitude >= 1 && magnitude < 100)) [[unlikely]]
-        return {product, exponent};
+        return HugeNumber::Normalized(product, exponent);
 
     // Two normal mantissas multiply to [1, 100), where the power is known: the general normalisation's rounding is done
-    // without its search for the power, and without a branch on which half the product fell into. Below 10 the product
-    // stays as it is, as in the constructor. The largest float below 100 rounds to 99'999'992, so nothing carries.
-    static_assert(HugeNumberHelper::PowerOf10(1) == 10 && HugeNumberHelper::PowerOf10(2) == 100);
-    const bool isTens = magnitude >= 10;
-    const int digits = HugeNumberHelper::RoundToEightDigits(magnitude * HugeNumberHelper::PowerOf10(6));
-    const float tens = std::copysign(static_cast<float>(digits * 1e-7), product);
-    // Chosen by mask, since a branch on a product that is as often above 10 as below would be mispredicted.
-    const std::uint32_t tensMask = 0 - static_cast<std::uint32_t>(isTens);
+    // without its search for the power. Below 10 that rounding gives the product back, as the constructor keeps it,
+    // since floats there lie further apart than eight-digit decimals; so both halves take one path, without a branch
+    // that would be mispredicted whenever a product crosses 10. The largest float below 100 rounds to 99'999'992, so
+    // nothing carries.
+    constexpr double SCALES[] = {HugeNumberHelper::PowerOf10(7), HugeNumberHelper::PowerOf10(6)};
+    const int isTens = magnitude >= 10 ? 1 : 0;
+    const int digits = HugeNumberHelper::RoundToEightDigits(magnitude * SCALES[isTens]);
     HugeNumber result;
-    result.m_value = std::bit_cast<float>((std::bit_cast<std::uint32_t>(tens) & tensMask) |
-                                          (std::bit_cast<std::uint32_t>(product) & ~tensMask));
-    result.m_exponent = ClampToInt(std::int64_t{exponent} + (isTens ? 1 : 0));
+    result.m_value = std::copysign(static_cast<float>(digits * 1e-7), product);
+    result.m_exponent = ClampToInt(std::int64_t{exponent} + isTens);
     return result;
 }
 
