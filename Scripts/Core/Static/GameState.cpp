@@ -102,10 +102,22 @@ struct SaveState {
 
 SaveState& State() { return Engine::Immortal<SaveState>(); }
 
+/// The time of a save, as it is stored.
+std::string LastUpdatedText() {
+    const Engine::TimeSpan sinceYearOne(Engine::Clock::UtcNow().Ticks());
+    return std::to_string(sinceYearOne / std::chrono::seconds(1));
+}
+
 void Stage(GameStateOption keys) {
     Engine::Guard([keys] {
         GameState::StageLater(keys);
-        LocalSaveService::SaveKeysSync(GameState::GetValues(Without(keys, GameState::STAGED_LATER)));
+        const GameStateOption now = Without(keys, GameState::STAGED_LATER);
+        // A save of those alone, as every frame has, needs no list of texts.
+        if (now == GameStateOption::None) {
+            LocalSaveService::SaveKeySync(GameStateOption::LastUpdated, LastUpdatedText());
+        } else {
+            LocalSaveService::SaveKeysSync(GameState::GetValues(now));
+        }
     });
     State().batcher->MarkPending(keys);
 }
@@ -320,8 +332,7 @@ SaveValues GameState::GetValues(GameStateOption keys) {
     };
     [&]<class... T>(SectionList<T...>) { (write.template operator()<T>(), ...); }(SECTIONS);
 
-    const Engine::TimeSpan sinceYearOne(Engine::Clock::UtcNow().Ticks());
-    values.emplace_back(GameStateOption::LastUpdated, std::to_string(sinceYearOne / std::chrono::seconds(1)));
+    values.emplace_back(GameStateOption::LastUpdated, LastUpdatedText());
     return values;
 }
 
