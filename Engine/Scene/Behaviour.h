@@ -8,6 +8,10 @@
 
 namespace Engine {
 
+/// The engine's own kinds of behaviour, which its walks over the scene tell apart every frame without a cast. A class
+/// that is the root of a kind says so in `KIND`, and has itself as `KindRoot`.
+enum class BehaviourKind : std::uint8_t { Other, Graphic, Influence, Layout, LayoutItem, Canvas };
+
 /// A piece of an object's life. The engine calls it at these moments, on the main thread, and logs what it throws:
 ///
 ///   OnCreate     once, when its object first becomes active; its fields are read, its neighbours exist
@@ -33,7 +37,11 @@ public:
     /// Between OnEnable and OnDisable.
     bool IsRunning() const { return m_isRunning; }
 
+    BehaviourKind Kind() const { return m_kind; }
+
 protected:
+    explicit Behaviour(BehaviourKind kind) : m_kind(kind) {}
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
@@ -60,6 +68,7 @@ private:
     void NotifyDestroyed();
 
     Object* m_object = nullptr;
+    BehaviourKind m_kind = BehaviourKind::Other;
     bool m_isEnabled = true;
     bool m_isCreated = false;
     bool m_isRunning = false;

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -71,9 +72,20 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& behaviour : m_behaviours) {
-            if (T* match = dynamic_cast<T*>(behaviour.get())) return match;
+            if (T* match = As<T>(behaviour.get())) return match;
         }
         return nullptr;
+    }
+
+    /// The behaviour as a `T`, or null. A root of one of the engine's kinds takes no cast, and what is not of the
+    /// kind of `T` no search of the class tree.
+    template <class T, class B>
+    static T* As(B* behaviour) {
+        if constexpr (requires { typename T::KindRoot; }) {
+            if (behaviour->Kind() != T::KindRoot::KIND) return nullptr;
+            if constexpr (std::is_same_v<T, typename T::KindRoot>) return static_cast<T*>(behaviour);
+        }
+        return dynamic_cast<T*>(behaviour);
     }
 
     /// The same, but it throws when there is none.
@@ -101,7 +113,7 @@ public:
     std::vector<T*> GetAllInChildren(Search search = Search::Active) const {
         std::vector<T*> matches;
         for (Behaviour* behaviour : BehavioursBelow(search)) {
-            if (T* match = dynamic_cast<T*>(behaviour)) matches.push_back(match);
+            if (T* match = As<T>(behaviour)) matches.push_back(match);
         }
         return matches;
     }

@@ -16,13 +16,12 @@ ENGINE_BEHAVIOUR(Canvas);
 
 void Canvas::Describe(Fields<Canvas>& fields) { fields.Add("m_SortingOrder", &Canvas::m_SortingOrder); }
 
-std::vector<Canvas*> Canvas::Sorted() {
-    std::vector<Canvas*> sorted;
+void Canvas::Sort(std::vector<Canvas*>& sorted) {
+    sorted.clear();
     for (Canvas* canvas : AllCanvases()) {
         if (!canvas->IsRunning()) continue;
         sorted.insert(std::ranges::upper_bound(sorted, canvas->m_SortingOrder, {}, &Canvas::m_SortingOrder), canvas);
     }
-    return sorted;
 }
 
 void Canvas::FitAll() {

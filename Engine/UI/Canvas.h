@@ -10,10 +10,14 @@ namespace Engine {
 /// its place and the groups above it, but sorts by itself. Disabling a canvas hides all that is below it.
 class Canvas final : public Behaviour {
 public:
+    using KindRoot = Canvas;
+    static constexpr BehaviourKind KIND = BehaviourKind::Canvas;
+
+    Canvas() : Behaviour(KIND) {}
     static void Describe(Fields<Canvas>& fields);
 
-    /// The running canvases, back to front.
-    static std::vector<Canvas*> Sorted();
+    /// Fills the list with the running canvases, back to front.
+    static void Sort(std::vector<Canvas*>& sorted);
     /// Follows a change of the screen or of a scaler. The interface does this every frame.
     static void FitAll();
 

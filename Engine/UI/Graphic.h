@@ -13,6 +13,8 @@ class Batcher;
 /// siblings over earlier ones.
 class Graphic : public Behaviour {
 public:
+    using KindRoot = Graphic;
+    static constexpr BehaviourKind KIND = BehaviourKind::Graphic;
     static constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
 
     static void Describe(Fields<Graphic>& fields);
@@ -32,6 +34,9 @@ public:
     virtual Rect Extent() const { return GetTransform().LocalRect(); }
     /// The batcher is set to the object's own space, and `tint` is `Tint()` faded by the canvas groups above.
     virtual void Draw(Batcher& batcher, Color tint) = 0;
+
+protected:
+    Graphic() : Behaviour(KIND) {}
 
 private:
     Color m_Tint;

@@ -13,7 +13,7 @@ void GridLayout::Describe(Fields<GridLayout>& fields) {
 }
 
 Vec2 GridLayout::ArrangeContent(Vec2 room) {
-    const std::vector<Transform*> items = Items();
+    const std::span<Transform* const> items = Items();
     const int count = static_cast<int>(items.size());
     const int columns = std::max(m_Columns, 1);
     const float width = std::isinf(room.x) ? 0.0f : room.x;

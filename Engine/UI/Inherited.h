@@ -19,7 +19,13 @@ struct Inherited {
 /// A behaviour that changes that, for its own object and all below it.
 class Influence : public Behaviour {
 public:
+    using KindRoot = Influence;
+    static constexpr BehaviourKind KIND = BehaviourKind::Influence;
+
     virtual void Apply(Inherited& inherited) const = 0;
+
+protected:
+    Influence() : Behaviour(KIND) {}
 };
 
 } // namespace Engine

@@ -15,7 +15,7 @@ namespace {
 template <class T, class Visit>
 void ForEachRunning(const Object& object, Visit&& visit) {
     for (const auto& behaviour : object.Behaviours()) {
-        T* match = behaviour->IsRunning() ? dynamic_cast<T*>(behaviour.get()) : nullptr;
+        T* match = behaviour->IsRunning() ? Object::As<T>(behaviour.get()) : nullptr;
         if (match) visit(*match);
     }
 }
@@ -48,7 +48,12 @@ void Walk(Object& object, const Inherited& inherited, Visit& visit) {
 /// Back to front, leaving out what is inactive, faded out or under an empty clip.
 template <class Visit>
 void WalkCanvases(Visit visit) {
-    for (const Canvas* canvas : Canvas::Sorted()) Walk(canvas->GetObject(), InheritedBy(canvas->GetObject()), visit);
+    // The list is kept from frame to frame; a walk within a walk takes a list of its own.
+    static std::vector<Canvas*> s_kept;
+    std::vector<Canvas*> canvases = std::exchange(s_kept, {});
+    Canvas::Sort(canvases);
+    for (const Canvas* canvas : canvases) Walk(canvas->GetObject(), InheritedBy(canvas->GetObject()), visit);
+    s_kept = std::move(canvases);
 }
 
 bool IsTouchable(const Object& object) {

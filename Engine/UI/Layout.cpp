@@ -54,14 +54,13 @@ void Layout::Arrange() {
     if (m_FitsHeight) transform.SetHeight(needed.y);
 }
 
-std::vector<Transform*> Layout::Items() const {
-    std::vector<Transform*> items;
-    items.reserve(GetObject().Children().size());
+std::span<Transform* const> Layout::Items() {
+    m_items.clear();
     for (const auto& child : GetObject().Children()) {
         const LayoutItem* item = child->Get<LayoutItem>();
-        if (child->IsActiveSelf() && !(item && item->IsIgnored())) items.push_back(&child->GetTransform());
+        if (child->IsActiveSelf() && !(item && item->IsIgnored())) m_items.push_back(&child->GetTransform());
     }
-    return items;
+    return m_items;
 }
 
 void Layout::Settle(const Transform& item) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "Engine/Scene/Behaviour.h"
 
 namespace Engine {
@@ -20,6 +23,9 @@ ENGINE_ENUM(Alignment, Start, Center, End, Stretch);
 /// run at the end of every frame.
 class Layout : public Behaviour {
 public:
+    using KindRoot = Layout;
+    static constexpr BehaviourKind KIND = BehaviourKind::Layout;
+
     static void Describe(Fields<Layout>& fields);
 
     static void ArrangeAll();
@@ -27,11 +33,13 @@ public:
     void Arrange();
 
 protected:
+    Layout() : Behaviour(KIND) {}
+
     /// Places the content in that much room and returns how much it took. A fitted side has unlimited room.
     virtual Vec2 ArrangeContent(Vec2 room) = 0;
 
-    /// The children that take part.
-    std::vector<Transform*> Items() const;
+    /// The children that take part, good until the next call.
+    std::span<Transform* const> Items();
     /// Lets a child that has a layout of its own settle its size.
     static void Settle(const Transform& item);
     /// Puts the child's top left corner that far right and down from the padded corner.
@@ -47,11 +55,17 @@ private:
     bool m_FitsWidth = false;
     bool m_FitsHeight = false;
     std::uint64_t m_lastPass = 0;
+    /// Kept from frame to frame.
+    std::vector<Transform*> m_items;
 };
 
 /// Says how the parent's layout treats its object.
 class LayoutItem final : public Behaviour {
 public:
+    using KindRoot = LayoutItem;
+    static constexpr BehaviourKind KIND = BehaviourKind::LayoutItem;
+
+    LayoutItem() : Behaviour(KIND) {}
     static void Describe(Fields<LayoutItem>& fields);
 
     /// Left where it is, like a background.

@@ -19,7 +19,7 @@ void StackLayout::Describe(Fields<StackLayout>& fields) {
 
 Vec2 StackLayout::ArrangeContent(Vec2 room) {
     const int along = IndexOf(m_Axis), across = 1 - along;
-    const std::vector<Transform*> items = Items();
+    const std::span<Transform* const> items = Items();
     SizeItems(items, room);
 
     Vec2 content{0.0f};
