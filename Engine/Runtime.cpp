@@ -78,6 +78,11 @@ void Runtime::RunPhysicsSteps() {
     }
 }
 
+std::optional<double> Runtime::SecondsUntilDue() {
+    if (Tweens::IsAnyRunning()) return 0.0;
+    return Scheduler::SecondsUntilDue();
+}
+
 bool Runtime::IsPaused() { return s_isPaused; }
 
 bool Runtime::WasPausedAt(double realTime) {

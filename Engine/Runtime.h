@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace Engine {
 
@@ -18,6 +19,11 @@ public:
     static void SetPaused(bool isPaused);
     /// Whether the runtime is or was paused at that moment of `Clock::RealTime`. Only the last few pauses are kept.
     static bool WasPausedAt(double realTime);
+
+    /// In real seconds from now, until the next frame has something to do that is due at a known moment: a tween to
+    /// move on, a timer or a coroutine's wait. Nothing while none is known, since what is left waits for input or for
+    /// other threads, or is checked once a frame.
+    static std::optional<double> SecondsUntilDue();
 
     /// Without a frame: takes in the answers of other threads, and runs what waits for a frame's end.
     static void Pump();

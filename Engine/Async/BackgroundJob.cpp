@@ -10,9 +10,12 @@ namespace Engine {
 namespace {
 
 struct Outstanding {
-    void Add(int jobs) {
+    /// Whether that was the last.
+    bool Add(int jobs) {
         const std::lock_guard lock(Mutex);
-        if ((Count += jobs) == 0) AllDone.notify_all();
+        if ((Count += jobs) != 0) return false;
+        AllDone.notify_all();
+        return true;
     }
 
     std::mutex Mutex;
@@ -24,7 +27,10 @@ struct Outstanding {
 
 struct BackgroundJob::Mark {
     explicit Mark(std::uint64_t ticket) : Ticket(ticket) { Immortal<Outstanding>().Add(1); }
-    ~Mark() { Immortal<Outstanding>().Add(-1); }
+    ~Mark() {
+        // What waits for the last job to end looks once a frame.
+        if (Immortal<Outstanding>().Add(-1)) MainThread::WakeUp();
+    }
 
     std::uint64_t Ticket;
 };

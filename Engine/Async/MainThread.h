@@ -11,6 +11,9 @@ public:
     static bool IsCurrent();
     /// From any thread: runs the work at the start of the next frame.
     static void Post(std::function<void()> work) { Post(NextTicket(), std::move(work)); }
+    /// Called from any thread when there is work for the main thread, once until that work has run: a loop that waits
+    /// for input goes on at once. Null for none.
+    static void SetWakeUp(void (*wakeUp)());
 
 private:
     friend class BackgroundJob;
@@ -21,6 +24,7 @@ private:
     static void Post(std::uint64_t ticket, std::function<void()> work);
     /// Whether there was any.
     static bool RunPosted();
+    static void WakeUp();
 };
 
 } // namespace Engine

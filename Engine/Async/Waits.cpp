@@ -1,5 +1,8 @@
 #include "Engine/Async/Waits.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Engine/Core/Guard.h"
 #include "Engine/Core/Immortal.h"
 #include "Engine/Time/Clock.h"
@@ -16,6 +19,7 @@ struct Waiting {
     Suspended Coroutine;
     std::function<bool()> Condition;
     std::int64_t SinceFrame;
+    std::optional<DueMoment> Due;
 };
 
 struct WaitingLists {
@@ -29,20 +33,21 @@ WaitingLists& Lists() { return Immortal<WaitingLists>(); }
 } // namespace
 
 void Wait::Enlist(Suspended waiter) {
-    Lists().Conditional.push_back({std::move(waiter), std::move(m_condition), Clock::FrameCount()});
+    Lists().Conditional.push_back({std::move(waiter), std::move(m_condition), Clock::FrameCount(), m_due});
 }
 
 void EndOfFrame::Enlist(Suspended waiter) { Lists().AtEndOfFrame.push_back(std::move(waiter)); }
 
 Wait NextFrame() {
-    return Wait([] { return true; });
+    return Wait([] { return true; }, false, DueMoment{TimeBase::Real, -std::numeric_limits<double>::infinity()});
 }
 
 Wait Seconds(double seconds, TimeBase base) {
     // Sixty frames of a sixtieth must make a second, whichever way their sum was rounded.
     constexpr double ROUNDING = 1e-5;
     const auto now = base == TimeBase::Game ? &Clock::GameTime : &Clock::RealTime;
-    return Wait([now, due = now() + seconds - ROUNDING] { return now() >= due; });
+    const double due = now() + seconds - ROUNDING;
+    return Wait([now, due] { return now() >= due; }, false, DueMoment{base, due});
 }
 
 Wait Until(std::function<bool()> condition) {
@@ -72,6 +77,23 @@ void Scheduler::ResumeEndOfFrame() {
     for (int round = 0; round < MAX_ROUNDS && !waiters.empty(); ++round) {
         for (Suspended& waiter : std::exchange(waiters, {})) waiter.Resume();
     }
+}
+
+std::optional<double> Scheduler::SecondsUntilDue() {
+    if (!Lists().AtEndOfFrame.empty()) return 0.0;
+    std::optional<double> soonest;
+    for (const Waiting& waiting : Lists().Conditional) {
+        if (!waiting.Due) continue;
+        double left = waiting.Due->Time - Clock::RealTime();
+        if (waiting.Due->Base == TimeBase::Game) {
+            // Game time stands still at a time scale of 0.
+            if (Clock::TimeScale() <= 0.0f) continue;
+            left = (waiting.Due->Time - Clock::GameTime()) / Clock::TimeScale();
+        }
+        left = std::max(left, 0.0);
+        soonest = soonest ? std::min(*soonest, left) : left;
+    }
+    return soonest;
 }
 
 void Scheduler::DropAll() {

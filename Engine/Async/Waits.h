@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "Engine/Async/Task.h"
 
@@ -9,11 +10,17 @@ namespace Engine {
 /// Game time follows the time scale and stands still while paused; real time does neither.
 enum class TimeBase { Game, Real };
 
+/// The moment from which a wait's condition holds, where that is known.
+struct DueMoment {
+    TimeBase Base;
+    double Time;
+};
+
 /// What a coroutine awaits to go on in a later frame: the first one in which the condition holds.
 class [[nodiscard]] Wait {
 public:
-    explicit Wait(std::function<bool()> condition, bool isOver = false)
-        : m_condition(std::move(condition)), m_isOver(isOver) {}
+    explicit Wait(std::function<bool()> condition, bool isOver = false, std::optional<DueMoment> due = {})
+        : m_condition(std::move(condition)), m_due(due), m_isOver(isOver) {}
 
     bool await_ready() const { return m_isOver; }
     template <class Promise>
@@ -26,6 +33,7 @@ private:
     void Enlist(Suspended waiter);
 
     std::function<bool()> m_condition;
+    std::optional<DueMoment> m_due;
     bool m_isOver;
 };
 
@@ -54,6 +62,9 @@ class Scheduler {
     static void ResumeDue();
     static void ResumeEndOfFrame();
     static void DropAll();
+    /// In real seconds from now, until the first wait whose moment is known is due: 0 for one that waits for the next
+    /// frame or its end. Nothing if none is known.
+    static std::optional<double> SecondsUntilDue();
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "Engine/Host/Application.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <thread>
 
@@ -7,6 +9,7 @@
 #include <malloc.h>
 
 #include "Engine/Async/BackgroundJob.h"
+#include "Engine/Async/MainThread.h"
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
@@ -27,6 +30,9 @@ constexpr Duration LONGEST_FRAME{1.0 / 3.0};
 /// While paused the game looks for the answers to its last saves, and once they are in, sleeps until it is wanted.
 constexpr int BUSY_POLL_MILLISECONDS = 100;
 constexpr int IDLE_POLL_MILLISECONDS = 5000;
+/// While nothing moves, frames run this often at least: what changes every frame without showing it, such as the
+/// income, still shows within a tenth of a second, which is as often as its counters change.
+constexpr int LONGEST_REST_MILLISECONDS = 100;
 constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
 /// How long after the last new picture the freed memory goes back to the system.
 constexpr std::chrono::seconds TRIM_DELAY{1};
@@ -66,17 +72,31 @@ void Application::Open() {
 
 void Application::Run() {
     Open();
+    // Work for the main thread ends the loop's wait for input at once.
+    MainThread::SetWakeUp(&Window::WakeUp);
     try {
         RunFrames();
     } catch (...) {
+        MainThread::SetWakeUp(nullptr);
         // A failure to draw still pauses and quits the game, which saves it, before it is reported.
         Runtime::SetPaused(true);
         Runtime::Quit();
         throw;
     }
+    MainThread::SetWakeUp(nullptr);
     Runtime::SetPaused(true);
     Runtime::Quit();
 }
+
+int Application::RestFor(bool wasDrawn, std::optional<double> secondsUntilDue) {
+    constexpr auto LONGEST = static_cast<double>(LONGEST_REST_MILLISECONDS);
+    if (wasDrawn) return 0;
+    const double milliseconds = secondsUntilDue ? std::ceil(*secondsUntilDue * 1000.0) : LONGEST;
+    return static_cast<int>(std::clamp(milliseconds, 0.0, LONGEST));
+}
+
+// The device draws every frame anew.
+bool Application::WasDrawn() const { return true; }
 
 void Application::RunFrames() {
     auto lastFrame = SteadyClock::now();
@@ -93,7 +113,10 @@ void Application::RunFrames() {
         const auto now = SteadyClock::now();
         Runtime::Frame(std::min<Duration>(now - std::exchange(lastFrame, now), LONGEST_FRAME).count());
         Draw();
-        m_window->Present();
+        // An uncovered or resized window shows the frame again, new or not.
+        const bool mustShow = m_window->TakeRedrawRequest();
+        const bool wasDrawn = WasDrawn() || mustShow;
+        if (wasDrawn) m_window->Present();
         // Loading, decoding pictures and compiling the driver's shaders free far more than they keep, and the
         // allocator holds on to all of it unless asked.
         if (m_device->HasNewPictures()) trimAt = SteadyClock::now() + TRIM_DELAY;
@@ -102,6 +125,9 @@ void Application::RunFrames() {
             trimAt.reset();
         }
 
+        // While nothing moves, the loop waits for input, or until something is due. The next frame takes the whole
+        // time since this one as its length, as after any long frame.
+        if (const int rest = RestFor(wasDrawn, Runtime::SecondsUntilDue()); rest > 0) m_window->Poll(rest);
         const auto period = SteadyClock::duration(std::chrono::seconds(1)) / std::max(Screen::TargetFrameRate(), 1);
         nextFrame = std::max(nextFrame + period, SteadyClock::now());
         std::this_thread::sleep_until(nextFrame);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Engine/Core/Event.h"
@@ -48,10 +49,16 @@ public:
     /// Whether the game goes on, unpaused, while the window does not have the focus.
     static void SetRunsInBackground(bool runs) { s_runsInBackground = runs; }
 
+    /// How many milliseconds the window's loop waits for input after a frame, given whether that frame drew anything
+    /// new and how long until the runtime has something due (`Runtime::SecondsUntilDue`).
+    static int RestFor(bool wasDrawn, std::optional<double> secondsUntilDue);
+
 private:
     void Open();
     void RunFrames();
     void WaitOutPause();
+    /// Whether the last frame showed anything new.
+    bool WasDrawn() const;
 
     static inline Application* s_current = nullptr;
     static inline bool s_isQuitting = false;

@@ -119,6 +119,11 @@ void Window::Poll(int waitMilliseconds) {
     while (SDL_PollEvent(&event)) Handle(event);
 }
 
+void Window::WakeUp() {
+    SDL_Event event{.type = SDL_USEREVENT};
+    SDL_PushEvent(&event);
+}
+
 void Window::Present() {
     if (const int interval = Screen::HasVerticalSync(); interval != SDL_GL_GetSwapInterval()) {
         SDL_GL_SetSwapInterval(interval);

@@ -35,6 +35,8 @@ public:
 
     /// Takes what has happened since the last call. If nothing has, waits that long for something to.
     void Poll(int waitMilliseconds = 0);
+    /// From any thread: ends the wait of a `Poll`, or of the next one.
+    static void WakeUp();
     void Present();
 
     bool HasFocus() const { return m_hasFocus; }

@@ -199,6 +199,10 @@ void Tweens::Advance(float seconds) {
     std::erase_if(All(), [](const auto& tween) { return !tween->IsRunning(); });
 }
 
+bool Tweens::IsAnyRunning() {
+    return std::ranges::any_of(All(), [](const auto& tween) { return tween->IsRunning(); });
+}
+
 std::vector<std::shared_ptr<Tween::State>>& Tweens::All() {
     return Immortal<std::vector<std::shared_ptr<Tween::State>>>();
 }

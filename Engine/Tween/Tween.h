@@ -121,6 +121,7 @@ private:
     friend class Runtime;
 
     static void Advance(float seconds);
+    static bool IsAnyRunning();
     static std::vector<std::shared_ptr<Tween::State>>& All();
 };
 

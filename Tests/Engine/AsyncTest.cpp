@@ -2,6 +2,8 @@
 #include "Engine/Async/MainThread.h"
 #include "Engine/Async/ThreadPool.h"
 #include "Engine/Async/Timer.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Tween/Tween.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace Engine {
@@ -22,6 +24,9 @@ struct Diver : Owner {
         } catch (const std::exception&) {
             Dives = -1;
         }
+    }
+    Task<> Hold() {
+        co_await Until([] { return false; });
     }
     Task<int> Drown() {
         co_await NextFrame();
@@ -159,6 +164,69 @@ TEST_F(AsyncTest, QuittingFinishesWhatWaitsForTheFramesEndAndForOtherThreads) {
     const Task<> saving = saver.Save();
     Runtime::Quit(60s);
     EXPECT_TRUE(saving.HasSucceeded());
+}
+
+TEST_F(AsyncTest, TheRuntimeKnowsWhenItsNextTimedWorkIsDue) {
+    const auto due = [] { return Runtime::SecondsUntilDue(); };
+    Diver holder;
+    holder.Hold();
+    EXPECT_EQ(due(), std::nullopt) << "a condition has no moment";
+
+    Timer ticker;
+    ticker.Repeat(0.5, {this, [] {}});
+    Delay(2, {this, [] {}});
+    RunSeconds(0.2);
+    EXPECT_NEAR(due().value(), 0.3, 1e-4);
+    RunSeconds(0.4);
+    EXPECT_NEAR(due().value(), 0.4, 1e-4) << "the timer waits for its next tick";
+
+    ticker.Stop();
+    RunFrames();
+    Clock::SetTimeScale(2);
+    EXPECT_NEAR(due().value(), (2 - 0.6 - FRAME_SECONDS) / 2, 1e-4) << "game time runs twice as fast";
+    Clock::SetTimeScale(0);
+    EXPECT_EQ(due(), std::nullopt) << "game time stands still";
+    Clock::SetTimeScale(1);
+
+    const Tween tween = Tweens::Run(*this, 5, [](float) {});
+    EXPECT_EQ(due(), 0.0);
+    tween.Stop();
+    RunFrames();
+    EXPECT_GT(due().value(), 1.0);
+    Diver diver;
+    diver.Drown();
+    EXPECT_EQ(due(), 0.0) << "a wait for the next frame";
+    RunFrames();
+    TakeErrors();
+}
+
+TEST(Rest, TheLoopWaitsOnlyAfterAnUnchangedFrameAndNoLongerThanATenthOfASecond) {
+    const std::tuple<bool, std::optional<double>, int> cases[] = {
+        {true, std::nullopt, 0}, {true, 5.0, 0},     {false, std::nullopt, 100}, {false, 5.0, 100},
+        {false, 0.0, 0},         {false, 0.025, 25}, {false, 0.0251, 26},        {false, 1e-9, 1}};
+    for (const auto& [wasDrawn, due, milliseconds] : cases) {
+        EXPECT_EQ(Application::RestFor(wasDrawn, due), milliseconds) << wasDrawn << " " << due.value_or(-1);
+    }
+}
+
+TEST_F(AsyncTest, WorkForTheMainThreadWakesItOnceUntilTheWorkHasRun) {
+    static std::atomic<int> s_wakeUps = 0;
+    MainThread::SetWakeUp([] { ++s_wakeUps; });
+    std::thread([] {
+        MainThread::Post([] {});
+        MainThread::Post([] {});
+    }).join();
+    EXPECT_EQ(s_wakeUps, 1);
+    RunFrames();
+    const Task<> work = OnPool([] {});
+    BackgroundJob::WaitForAll(60s);
+    EXPECT_EQ(s_wakeUps, 2) << "the answer of the pool";
+    RunFrames();
+    {
+        const BackgroundJob job;
+    }
+    EXPECT_EQ(s_wakeUps, 3) << "the end of the last job";
+    MainThread::SetWakeUp(nullptr);
 }
 
 } // namespace
