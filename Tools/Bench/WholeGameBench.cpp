@@ -40,6 +40,7 @@ private:
 /// A frame without drawing, as the harness's `wait` runs them.
 void StepLateGame(benchmark::State& state) {
     Play::Player& player = LateGame::Player();
+    const AllocationCounter allocations(state);
     for (auto _ : state) player.Frame();
     state.counters["timesRealTime"] = {Play::Player::FRAME_SECONDS, benchmark::Counter::kIsIterationInvariantRate};
 }
