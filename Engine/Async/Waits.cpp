@@ -26,6 +26,8 @@ struct WaitingLists {
     std::vector<Waiting> Conditional;
     std::vector<Waiting> UnderTest;
     std::vector<Suspended> AtEndOfFrame;
+    /// Room for the next round of those, kept from frame to frame.
+    std::vector<Suspended> SpareEndOfFrame;
 };
 
 WaitingLists& Lists() { return Immortal<WaitingLists>(); }
@@ -56,7 +58,8 @@ Wait Until(std::function<bool()> condition) {
 }
 
 void Scheduler::ResumeDue() {
-    auto& [conditional, underTest, atEndOfFrame] = Lists();
+    std::vector<Waiting>& conditional = Lists().Conditional;
+    std::vector<Waiting>& underTest = Lists().UnderTest;
     underTest.swap(conditional);
     for (Waiting& waiting : underTest) {
         Guard([&] {
@@ -74,9 +77,14 @@ void Scheduler::ResumeEndOfFrame() {
     // One waiter may start another (a save, then its write), but a loop of them must not hold up the frame.
     constexpr int MAX_ROUNDS = 8;
     std::vector<Suspended>& waiters = Lists().AtEndOfFrame;
-    for (int round = 0; round < MAX_ROUNDS && !waiters.empty(); ++round) {
-        for (Suspended& waiter : std::exchange(waiters, {})) waiter.Resume();
+    // A waiter that pumps in turn takes a list of its own.
+    std::vector<Suspended> round = std::exchange(Lists().SpareEndOfFrame, {});
+    for (int count = 0; count < MAX_ROUNDS && !waiters.empty(); ++count) {
+        round.swap(waiters);
+        for (Suspended& waiter : round) waiter.Resume();
+        round.clear();
     }
+    Lists().SpareEndOfFrame = std::move(round);
 }
 
 std::optional<double> Scheduler::SecondsUntilDue() {
