@@ -1,7 +1,6 @@
 #include "Engine/Async/Waits.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "Engine/Core/Guard.h"
 #include "Engine/Core/Immortal.h"
@@ -41,7 +40,7 @@ void Wait::Enlist(Suspended waiter) {
 void EndOfFrame::Enlist(Suspended waiter) { Lists().AtEndOfFrame.push_back(std::move(waiter)); }
 
 Wait NextFrame() {
-    return Wait([] { return true; }, false, DueMoment{TimeBase::Real, -std::numeric_limits<double>::infinity()});
+    return Wait([] { return true; });
 }
 
 Wait Seconds(double seconds, TimeBase base) {

@@ -62,8 +62,8 @@ class Scheduler {
     static void ResumeDue();
     static void ResumeEndOfFrame();
     static void DropAll();
-    /// In real seconds from now, until the first wait whose moment is known is due: 0 for one that waits for the next
-    /// frame or its end. Nothing if none is known.
+    /// In real seconds from now, until the first wait whose moment is known is due, or 0 while something waits for the
+    /// frame's end. Nothing if none is known: a wait for the next frame or a condition has no moment.
     static std::optional<double> SecondsUntilDue();
 };
 

@@ -28,6 +28,7 @@ struct Diver : Owner {
     Task<> Hold() {
         co_await Until([] { return false; });
     }
+    Task<> Finish() { co_await EndOfFrame(); }
     Task<int> Drown() {
         co_await NextFrame();
         throw Exception("no air");
@@ -195,7 +196,9 @@ TEST_F(AsyncTest, TheRuntimeKnowsWhenItsNextTimedWorkIsDue) {
     EXPECT_GT(due().value(), 1.0);
     Diver diver;
     diver.Drown();
-    EXPECT_EQ(due(), 0.0) << "a wait for the next frame";
+    EXPECT_GT(due().value(), 1.0) << "a wait for the next frame has no moment of its own";
+    diver.Finish();
+    EXPECT_EQ(due(), 0.0) << "one for the end of this frame";
     RunFrames();
     TakeErrors();
 }
