@@ -17,6 +17,30 @@ std::string Write(Numbers::Resource resource, bool ignoreZeros, const Abbreviati
     return digits + (*abbreviations)(resource.Type(), amount.IsZero() ? 0 : amount.Exponent());
 }
 
+/// Digits of equal width, with the point and the space between the digits at their own width.
+std::string Monospaced(std::string_view plain) {
+    static constexpr std::string_view OPEN = "<mspace=0.5em>";
+    static constexpr std::string_view POINT = "</mspace>.<mspace=0.5em>";
+    static constexpr std::string_view SPACE = "</mspace> ";
+    const auto tagged = [](char character) {
+        return character == '.' ? POINT : character == ' ' ? SPACE : std::string_view();
+    };
+
+    std::size_t size = OPEN.size();
+    for (const char character : plain) size += std::max<std::size_t>(tagged(character).size(), 1);
+    std::string text;
+    text.reserve(size);
+    text += OPEN;
+    for (const char character : plain) {
+        if (const std::string_view tag = tagged(character); !tag.empty()) {
+            text += tag;
+        } else {
+            text += character;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 std::string ToStringSync(Numbers::Resource resource) {
@@ -34,18 +58,13 @@ Engine::Task<std::string> ToStringAsync(Numbers::Resource resource, bool ignoreZ
 }
 
 Engine::Task<std::string> ToMonospaceStringAsync(Numbers::Resource resource, bool ignoreZeros) {
-    const std::string plain = co_await ToStringAsync(resource, ignoreZeros);
-    std::string text = "<mspace=0.5em>";
-    for (const char character : plain) {
-        if (character == '.') {
-            text += "</mspace>.<mspace=0.5em>";
-        } else if (character == ' ') {
-            text += "</mspace> ";
-        } else {
-            text += character;
-        }
-    }
-    co_return text;
+    co_return Monospaced(co_await ToStringAsync(resource, ignoreZeros));
+}
+
+std::optional<std::string> TryToMonospaceString(Numbers::Resource resource, bool ignoreZeros) {
+    auto* store = DefinitionStore::Instance();
+    if (!store || !store->IsDefinitionLoaded<AbbreviationDefinition>()) return std::nullopt;
+    return Monospaced(Write(resource, ignoreZeros, store->GetDefinition<AbbreviationDefinition>().get()));
 }
 
 } // namespace Velmora::Games::Tidelorn::Core::ResourceExtensions

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Async/Task.h"
 #include "Scripts/Numbers/Resource.h"
 
@@ -11,5 +13,7 @@ std::string ToStringSync(Numbers::Resource resource);
 Engine::Task<std::string> ToStringAsync(Numbers::Resource resource, bool ignoreZeros = false);
 /// With digits of equal width, so that a running counter does not jitter.
 Engine::Task<std::string> ToMonospaceStringAsync(Numbers::Resource resource, bool ignoreZeros = false);
+/// The same at once, or nothing while the abbreviations are still loading.
+std::optional<std::string> TryToMonospaceString(Numbers::Resource resource, bool ignoreZeros = false);
 
 } // namespace Velmora::Games::Tidelorn::Core::ResourceExtensions

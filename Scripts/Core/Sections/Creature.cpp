@@ -27,6 +27,7 @@ void Creature::Change() {
 void Creature::Reset() {
     m_IsAlive = Step() == 0 || Step() == 1;
     m_FoodLevel = m_SizeLevel = m_SpeedLevel = 0;
+    ++s_revision;
 }
 
 } // namespace Velmora::Games::Tidelorn::Core

@@ -43,6 +43,9 @@ public:
     float ProgressScale() const { return static_cast<float>(Step()) / REFERENCE_CREATURE_COUNT; }
     float ProgressScaleBefore() const { return static_cast<float>(Step() - 1) / REFERENCE_CREATURE_COUNT; }
 
+    /// Counts the changes of every creature's fields, so that a cache can tell that it still holds.
+    static unsigned Revision() { return s_revision; }
+
     /// Rebuilds the creature views, saves the list and tells the list's observers.
     void Change();
     /// The ascend of one creature. The caller rebuilds the views and saves, once for all of them.
@@ -54,8 +57,11 @@ private:
     template <class T>
     void SetAndChange(T& field, T value) {
         field = value;
+        ++s_revision;
         Change();
     }
+
+    static inline unsigned s_revision = 0;
 
     int m_Id = 0;
     bool m_IsUnlocked = false;

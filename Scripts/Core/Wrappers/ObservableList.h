@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -79,6 +80,9 @@ public:
     bool Contains(const T& item) const { return IndexOf(item) >= 0; }
     /// Valid until the next change.
     const std::vector<T>& Items() const { return m_list->items; }
+    /// Differs after every change of the items, silent ones too, from that of any other list: what an index of the
+    /// items was built for. Changes inside an item do not count.
+    unsigned long long Revision() const { return m_revision; }
     std::vector<T> ToList() const { return Items(); }
 
     /// -1 when the item is absent.
@@ -125,6 +129,7 @@ public:
 
     void Replace(std::vector<T> items, bool silent = false) {
         m_list = std::make_shared<Storage>(Storage{std::move(items)});
+        m_revision = NextRevision();
         if (!silent) TriggerItemChanged({});
     }
 
@@ -166,7 +171,13 @@ public:
 private:
     std::vector<T>& Edit() {
         ++m_list->version;
+        m_revision = NextRevision();
         return m_list->items;
+    }
+
+    static unsigned long long NextRevision() {
+        static std::atomic<unsigned long long> s_revisions = 0;
+        return ++s_revisions;
     }
 
     auto Position(int index, int last) const {
@@ -190,6 +201,7 @@ private:
     }
 
     std::shared_ptr<Storage> m_list = std::make_shared<Storage>();
+    unsigned long long m_revision = NextRevision();
 };
 
 /// A list of saved records, which are shared with whoever shows or changes them.

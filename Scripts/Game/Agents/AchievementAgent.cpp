@@ -1,6 +1,7 @@
 #include "Scripts/Game/Agents/AchievementAgent.h"
 
 #include "Scripts/Core/Definitions/DefinitionStore.h"
+#include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
 #include "Scripts/Game/Manager/ResourceManager.h"
 
@@ -46,6 +47,19 @@ void AchievementAgent::OnEnable() {
 
 void AchievementAgent::CheckConditions() const {
     for (const Entry& entry : m_achievements) entry->CheckConditions();
+}
+
+std::shared_ptr<Achievement> AchievementAgent::FindSaved(int id) const {
+    const RecordList<Achievement>& records = GameState::Achievements();
+    if (m_savedList != &records || m_savedRevision != records.Revision()) {
+        m_saved.clear();
+        // The first of two with one id is the one found.
+        for (const auto& record : records.Items()) m_saved.try_emplace(record->Id(), record);
+        m_savedList = &records;
+        m_savedRevision = records.Revision();
+    }
+    const auto found = m_saved.find(id);
+    return found == m_saved.end() ? nullptr : found->second;
 }
 
 void AchievementAgent::Claim(int id, ORM::GameMode gameMode) const {

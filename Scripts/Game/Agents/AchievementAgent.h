@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Scripts/Game/Agents/AchievementEntry.h"
@@ -29,6 +30,8 @@ public:
 
     /// Unlocks whichever locked achievements have been reached.
     void CheckConditions() const;
+    /// The saved record of a reached achievement, or null.
+    std::shared_ptr<Core::Achievement> FindSaved(int id) const;
     void Claim(int id, ORM::GameMode gameMode) const;
     void Update(bool ignoreUpdates);
 
@@ -38,6 +41,11 @@ private:
 
     std::vector<Entry> m_achievements;
     std::map<int, Entry> m_achievementEntries;
+
+    /// The saved records by id, for the list and the revision of it that they were read from.
+    mutable std::unordered_map<int, std::shared_ptr<Core::Achievement>> m_saved;
+    mutable const void* m_savedList = nullptr;
+    mutable unsigned long long m_savedRevision = 0;
 };
 
 } // namespace Velmora::Games::Tidelorn::Game

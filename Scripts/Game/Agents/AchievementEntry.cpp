@@ -18,6 +18,10 @@ AchievementEntry::AchievementEntry(AchievementAgent& agent, AchievementData data
     CollapseRewards();
 }
 
+std::shared_ptr<Achievement> AchievementEntry::FindSaved() const {
+    return m_agent ? m_agent->FindSaved(Id()) : FindById(GameState::Achievements(), Id());
+}
+
 const std::vector<Reward>& AchievementEntry::Rewards() const { return RewardsIn(GameManager::CurrentMode()); }
 
 const std::vector<Reward>& AchievementEntry::RewardsIn(GameMode gameMode) const {
@@ -38,7 +42,7 @@ int AchievementEntry::Order() const {
 }
 
 bool AchievementEntry::Claim(GameMode gameMode) {
-    m_achievement = FindById(GameState::Achievements(), Id());
+    m_achievement = FindSaved();
     const std::vector<Reward> rewards = RewardsIn(gameMode);
     if (!IsUnlocked() || IsClaimed() || !Loot::ClaimWithRollback(rewards, gameMode)) return false;
 
@@ -53,7 +57,7 @@ void AchievementEntry::CheckConditions() {
 }
 
 void AchievementEntry::Update(bool ignoreUpdates) {
-    m_achievement = FindById(GameState::Achievements(), Id());
+    m_achievement = FindSaved();
     if (IsUnlocked()) return;
 
     const Condition::Result result = ConditionExtensions::Evaluate(Data().Conditions());

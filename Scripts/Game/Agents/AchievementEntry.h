@@ -55,6 +55,7 @@ public:
 private:
     static constexpr int NOT_EVALUATED = -1;
 
+    std::shared_ptr<Core::Achievement> FindSaved() const;
     const std::vector<Core::Reward>& RewardsIn(ORM::GameMode gameMode) const;
     void CollapseRewards();
     void UnlockAchievement();

@@ -43,7 +43,7 @@ void CreatureAgent::OnEnable() {
     Observe(GameStateEvents::OnUpdatedCreature, {this, &CreatureAgent::RecalculateIncome});
     Observe(GameStateEvents::OnUpdatedVIP, {this, &CreatureAgent::RecalculateIncome});
     Observe(GameStateEvents::OnUpdatedSettings, {this, [this] { Update(false); }});
-    Observe(ResourceManager::OnEnergyChange, {this, [this] { CheckIfCanAfford(false); }});
+    Observe(ResourceManager::OnEnergyChange, {this, &CreatureAgent::OnEnergyChange});
     Observe(GameManager::OnEvolutionStart, {this, startEvolving});
     Observe(GameManager::OnEvolutionEnd, {this, finishEvolving});
     Observe(OnRequestUpdateAllCreatures, {this, &CreatureAgent::UpdateAllCreatures});
@@ -120,6 +120,7 @@ Engine::Task<> CreatureAgent::Update(bool ignoreUpdates) {
     if (!m_creatureDefinition) m_creatureDefinition = co_await DefinitionStore::Require<CreatureDefinition>();
 
     m_activeCreature = GameStateCreatures::GetActiveEventCreature(m_eventName);
+    ForgetAffordableRange();
     if (m_activeCreature) {
         UpdateActiveCreature();
         CheckIfCanAfford(ignoreUpdates);
@@ -130,6 +131,7 @@ Engine::Task<> CreatureAgent::Update(bool ignoreUpdates) {
 }
 
 void CreatureAgent::UpdateActiveCreature() {
+    ForgetAffordableRange();
     m_activeCreatureData = m_creatureDefinition->GetCreatureById(CreatureId());
     const CreatureData* next = m_creatureDefinition->Find(CreatureId() + 1);
     m_isLastCreature = !next;
@@ -144,17 +146,60 @@ void CreatureAgent::UpdateActiveCreature() {
 }
 
 void CreatureAgent::CheckIfCanAfford(bool ignoreUpdates) {
+    ForgetAffordableRange();
+    const unsigned forgotten = m_affordableForgotten;
     const Affordable before = std::exchange(m_canAfford, {});
     if (!ResourceManager::Exists() || !m_activeCreature) return;
 
+    const Resource energy = ResourceManager::Instance()->Energy();
+    AffordableRange range(energy, Creature::Revision());
     if (!m_isLastCreature) {
-        const Resource energy = ResourceManager::Instance()->Energy();
         m_canAfford = {energy >= m_sizeUpgradeCost, energy >= m_speedUpgradeCost, energy >= m_evolutionCost};
+        for (const Resource& price : {m_sizeUpgradeCost, m_speedUpgradeCost, m_evolutionCost}) range.Add(price);
     }
 
     bool changed = m_canAfford != before;
-    for (const auto& entry : m_creatureEntries) changed |= entry->CheckIfCanAfford(false);
+    for (const auto& entry : m_creatureEntries) {
+        changed |= entry->CheckIfCanAfford(false);
+        if (!entry->IsMaxFoodLevel()) range.Add(entry->FoodUpgradeCost());
+    }
+    // The entries' observers may have bought, sold or repriced something meanwhile.
+    if (forgotten == m_affordableForgotten && ResourceManager::Instance()->Energy() == energy) m_affordable = range;
     if (changed) NotifyChange(ignoreUpdates);
+}
+
+void CreatureAgent::OnEnergyChange() {
+    const bool isCovered =
+        m_affordable && ResourceManager::Exists() && m_affordable->Contains(ResourceManager::Instance()->Energy());
+    if (!isCovered) CheckIfCanAfford(false);
+}
+
+namespace {
+
+/// A mantissa in [1, 10), or zero: then the order of the fields is that of the values.
+bool IsNormal(Numbers::HugeNumber number) {
+    const float magnitude = std::abs(number.Value());
+    return number.IsZero() || (magnitude >= 1 && magnitude < 10);
+}
+
+} // namespace
+
+CreatureAgent::AffordableRange::AffordableRange(Numbers::HugeNumber energy, unsigned creatureRevision)
+    : m_isKnown(IsNormal(energy)), m_energy(energy), m_creatureRevision(creatureRevision) {}
+
+void CreatureAgent::AffordableRange::Add(Numbers::HugeNumber price) {
+    if (!IsNormal(price)) m_isKnown = false;
+    if (!m_isKnown) return;
+    if (m_energy >= price) {
+        if (!m_floor || price > *m_floor) m_floor = price;
+    } else if (!m_ceiling || price < *m_ceiling) {
+        m_ceiling = price;
+    }
+}
+
+bool CreatureAgent::AffordableRange::Contains(Numbers::HugeNumber energy) const {
+    return m_isKnown && m_creatureRevision == Creature::Revision() && IsNormal(energy) &&
+           (!m_floor || energy >= *m_floor) && (!m_ceiling || energy < *m_ceiling);
 }
 
 void CreatureAgent::UpdateAllCreatures() {
@@ -169,6 +214,7 @@ void CreatureAgent::RecalculateIncome() {
 void CreatureAgent::UpdateCreatureList(bool ignoreUpdates) {
     if (!m_activeCreature || m_activeCreature == m_lastActiveCreature) return;
     m_lastActiveCreature = m_activeCreature;
+    ForgetAffordableRange();
 
     const auto dropped = std::exchange(m_creatureEntries, {});
     for (const auto& entry : dropped) entry->Dispose();

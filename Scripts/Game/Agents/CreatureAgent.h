@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Scripts/Core/Definitions/CreatureDefinition.h"
 #include "Scripts/Core/Enums/BuyMode.h"
@@ -66,6 +67,11 @@ public:
 
     Engine::Task<> Update(bool ignoreUpdates);
     void CheckIfCanAfford(bool ignoreUpdates);
+    /// A price or a level has changed without a check of what the player can afford.
+    void ForgetAffordableRange() {
+        m_affordable.reset();
+        ++m_affordableForgotten;
+    }
     void UpdateAllCreatures();
     void UpdateCreatureList(bool ignoreUpdates);
     void UpdateTotalAfkEarnings(bool ignoreUpdates);
@@ -79,12 +85,31 @@ private:
         bool operator==(const Affordable&) const = default;
     };
 
+    /// The energies for which every answer of the last check holds: from the dearest price it could pay to below
+    /// the cheapest it could not. Balances that change every frame cross a price only now and then.
+    class AffordableRange {
+    public:
+        /// Known only for numbers in normal form, which compare as their values do.
+        AffordableRange(Numbers::HugeNumber energy, unsigned creatureRevision);
+
+        void Add(Numbers::HugeNumber price);
+        bool Contains(Numbers::HugeNumber energy) const;
+
+    private:
+        bool m_isKnown = false;
+        Numbers::HugeNumber m_energy;
+        unsigned m_creatureRevision = 0;
+        std::optional<Numbers::HugeNumber> m_floor;
+        std::optional<Numbers::HugeNumber> m_ceiling;
+    };
+
     Engine::Task<> Init() override;
     void OnEnable() override;
     void OnDisable() override;
 
     void UpdateActiveCreature();
     void RecalculateIncome();
+    void OnEnergyChange();
     bool Pay(Numbers::Resource cost) const;
 
     Core::EventName m_eventName;
@@ -103,6 +128,8 @@ private:
     Numbers::Resource m_speedUpgradeCost;
     Numbers::Resource m_evolutionCost;
     Affordable m_canAfford;
+    std::optional<AffordableRange> m_affordable;
+    unsigned m_affordableForgotten = 0;
 
     Numbers::Resource m_energyPerSecond;
     Numbers::Resource m_energyPerSecondTotal;

@@ -32,7 +32,7 @@ int CreatureEntry::CreatureFoodLevel() const { return ClampLevel(m_creatureData.
 bool CreatureEntry::IsMaxFoodLevel() const { return CreatureFoodLevel() == LastLevel(m_creatureData.FoodTable()); }
 
 bool CreatureEntry::LevelUpFood() {
-    CheckIfCanAfford(false);
+    if (CheckIfCanAfford(false) && m_creatureAgent) m_creatureAgent->ForgetAffordableRange();
     if (!m_creatureAgent || !m_canAffordFoodUpgrade || IsMaxFoodLevel()) return false;
 
     const int level = CreatureFoodLevel() + m_foodBuyCount;
@@ -54,6 +54,7 @@ void CreatureEntry::Update(bool ignoreUpdates) {
 }
 
 void CreatureEntry::Recalculate() {
+    m_creatureAgent->ForgetAffordableRange();
     PriceNextPurchase();
     CalculateFoodPerSecond();
     CheckIfCanAfford(true);

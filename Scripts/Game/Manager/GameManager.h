@@ -41,7 +41,10 @@ public:
 
     static void Describe(Engine::Fields<GameManager>& fields);
     /// `Default` while there is no game manager.
-    static ORM::GameMode CurrentMode() { return Exists() ? Instance()->m_GameMode : ORM::GameMode::Default; }
+    static ORM::GameMode CurrentMode() {
+        const Engine::Ref<GameManager> game = Slot();
+        return game ? game->m_GameMode : ORM::GameMode::Default;
+    }
 
     bool IsInitialized() const override { return IsInitializedStatic(); }
     ORM::GameMode GameMode() const override { return m_GameMode; }

@@ -12,6 +12,21 @@ using Numbers::ResourceType;
 
 ENGINE_BEHAVIOUR(ButtonResourceControl);
 
+namespace {
+
+/// The balance that the resource manager gives for a type: energy stands in for any it does not keep.
+ResourceType ComparedBalance(ResourceType type) {
+    switch (type) {
+        case ResourceType::Size:
+        case ResourceType::Permacoin:
+        case ResourceType::Currency:
+        case ResourceType::Seasoncoin: return type;
+        default: return ResourceType::Energy;
+    }
+}
+
+} // namespace
+
 void ButtonResourceControl::Describe(Engine::Fields<ButtonResourceControl>& fields) {
     fields.Include<ButtonBase>();
     fields.Add("m_ResourceIcon", &ButtonResourceControl::m_ResourceIcon);
@@ -32,7 +47,7 @@ void ButtonResourceControl::SetIsManual(bool isManual) {
 }
 
 void ButtonResourceControl::OnEnable() {
-    m_subscriptions.Add(ResourceManager::OnResourceChange, {this, &ButtonResourceControl::CheckResources});
+    m_subscriptions.Add(ResourceManager::OnResourceChange, {this, &ButtonResourceControl::OnResourceChange});
     m_subscriptions.Add(Core::GameStateEvents::OnUpdatedUnlocks, {this, &ButtonResourceControl::UpdateVisibility});
     CheckResources();
     UpdateVisibility();
@@ -60,6 +75,11 @@ void ButtonResourceControl::CheckResources() {
     if (!m_IsManual && !ResourceManager::Exists()) return;
     m_hasResources = m_IsManual || (*ResourceManager::Instance())[m_Resource.Type()] >= m_Resource;
     UpdateButtonColor(true);
+}
+
+void ButtonResourceControl::OnResourceChange(const Numbers::Resource& changed) {
+    // Only the balance that the price is held against can change the answer.
+    if (ComparedBalance(changed.Type()) == ComparedBalance(m_Resource.Type())) CheckResources();
 }
 
 Engine::Task<> ButtonResourceControl::SetResourceValueAsync() {

@@ -29,6 +29,7 @@ private:
     std::optional<SoundName> ClickSound() const override;
 
     void CheckResources();
+    void OnResourceChange(const Numbers::Resource& changed);
     Engine::Task<> SetResourceValueAsync();
     void UpdateResourceIcon();
     void UpdateVisibility();

@@ -1,7 +1,9 @@
 #include "Scripts/Game/UI/Items/ResourceItem.h"
 
+#include "Engine/Localization/Localization.h"
 #include "Scripts/Core/Extensions/ResourceExtensions.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
+#include "Scripts/Core/Static/TLTime.h"
 
 namespace Velmora::Games::Tidelorn::Game::UI {
 
@@ -23,26 +25,64 @@ void ResourceItem::Describe(Engine::Fields<ResourceItem>& fields) {
     fields.Add("m_IgnoreZeros", &ResourceItem::m_IgnoreZeros);
 }
 
-Engine::Task<> ResourceItem::SetResource(Numbers::Resource resource) {
+void ResourceItem::SetResource(Numbers::Resource resource, bool atOnce) {
     m_resource = resource;
     if (!std::exchange(m_isInitialized, true)) m_Icon->SetSprite(IconOf(resource.Type()));
-    return Print();
+    if (m_printed == resource) {
+        m_isPending = false;
+    } else if (!atOnce && Time::RealtimeSinceStartupAsDouble() - m_printedAt < PRINT_INTERVAL_SECONDS) {
+        m_isPending = true;
+    } else {
+        Print();
+    }
 }
 
 void ResourceItem::OnEnable() {
     Core::GameStateEvents::OnUpdatedSettings.Subscribe({this, &ResourceItem::Reprint});
+    Engine::Localization::OnLocaleChanged.Subscribe({this, &ResourceItem::Relayout});
     Print();
 }
 
-void ResourceItem::OnDisable() { Core::GameStateEvents::OnUpdatedSettings.Unsubscribe({this, &ResourceItem::Reprint}); }
-
-void ResourceItem::OnFrame() {
-    if (m_flaggedForUpdate && !m_IgnoreSize) UpdateBackgroundSize();
+void ResourceItem::OnDisable() {
+    Core::GameStateEvents::OnUpdatedSettings.Unsubscribe({this, &ResourceItem::Reprint});
+    Engine::Localization::OnLocaleChanged.Unsubscribe({this, &ResourceItem::Relayout});
 }
 
-Engine::Task<> ResourceItem::Print() {
-    const std::string amount = co_await Core::ResourceExtensions::ToMonospaceStringAsync(m_resource, m_IgnoreZeros);
-    m_Text->SetValue("value", amount);
+void ResourceItem::OnFrame() {
+    if (m_isPending && Time::RealtimeSinceStartupAsDouble() - m_printedAt >= PRINT_INTERVAL_SECONDS) Print();
+    if (!m_flaggedForUpdate) return;
+    if (!m_IgnoreSize) UpdateBackgroundSize();
+    // Until its font has come, the text is not measured as it will be drawn.
+    m_flaggedForUpdate = !m_Text->IsInitialized();
+}
+
+void ResourceItem::Reprint() {
+    m_printed.reset();
+    Relayout();
+    Print();
+}
+
+void ResourceItem::Print() {
+    m_isPending = false;
+    m_printedAt = Time::RealtimeSinceStartupAsDouble();
+    m_printed = m_resource;
+    if (auto amount = Core::ResourceExtensions::TryToMonospaceString(m_resource, m_IgnoreZeros)) {
+        Show(*std::move(amount));
+    } else {
+        PrintOnceLoaded(m_resource);
+    }
+}
+
+Engine::Task<> ResourceItem::PrintOnceLoaded(Numbers::Resource resource) {
+    std::string amount = co_await Core::ResourceExtensions::ToMonospaceStringAsync(resource, m_IgnoreZeros);
+    // A later amount may have been shown in the meantime.
+    if (m_printed == resource) Show(std::move(amount));
+}
+
+void ResourceItem::Show(std::string amount) {
+    if (amount == m_shown) return;
+    m_shown = std::move(amount);
+    m_Text->SetValue("value", m_shown);
     m_flaggedForUpdate = true;
 }
 

@@ -27,11 +27,11 @@ void EvolutionSizePanel::OnEvolutionStart(const EvolutionEventArgs& evolution) {
     if (evolution.From.SizeTable().empty() || evolution.To.SizeTable().empty()) return;
     m_SizeNow = evolution.From.SizeTable().back().Size();
     m_SizeNext = evolution.To.SizeTable().front().Size();
-    m_Size->SetResource(m_SizeNow);
+    m_Size->SetResource(m_SizeNow, true);
 }
 
 void EvolutionSizePanel::OnEvolutionAnimation() {
-    const auto show = [this](float t) { m_Size->SetResource(m_SizeNow + (m_SizeNext - m_SizeNow) * t); };
+    const auto show = [this](float t) { m_Size->SetResource(m_SizeNow + (m_SizeNext - m_SizeNow) * t, true); };
     Tweens::Run(*this, 1.6f, show).Eased(Ease::InOutSine);
 }
 
