@@ -92,6 +92,57 @@ TEST_F(Creatures, FeelABoostOrAnUpgradeWithoutAnyOtherChange) {
     EXPECT_EQ(Agent->EvolutionCost().Amount().ToInt(), 25);
 }
 
+TEST_F(Creatures, KnowWhatTheyCanAffordAsTheBalanceCrossesAPriceEitherWay) {
+    StartWith(2, 1);
+    int changes = 0;
+    Agent->OnChange.Subscribe({this, [&] { ++changes; }});
+    const auto affordable = [&] {
+        return std::tuple(Agent->CanAffordSizeUpgrade(), Agent->CanAffordSpeedUpgrade(), Agent->CanAffordEvolution(),
+                          First().CanAffordFoodUpgrade());
+    };
+    struct Case {
+        int Change;
+        std::tuple<bool, bool, bool, bool> Affordable;
+        bool IsChanged;
+    };
+    // Size, speed, evolution and food cost 10, 20, 50 and 200.
+    for (const auto& [change, expected, isChanged] : {Case{9, {false, false, false, false}, false},
+                                                      {1, {true, false, false, false}, true},
+                                                      {39, {true, true, false, false}, true},
+                                                      {1, {true, true, true, false}, true},
+                                                      {149, {true, true, true, false}, false},
+                                                      {1, {true, true, true, true}, true},
+                                                      {-1, {true, true, true, false}, true},
+                                                      {-180, {true, false, false, false}, true},
+                                                      {-9, {true, false, false, false}, false},
+                                                      {-1, {false, false, false, false}, true}}) {
+        changes = 0;
+        if (change > 0) Give(change);
+        if (change < 0) EXPECT_TRUE(Balances().RemoveEnergy(Numbers::HugeNumber(-change), GameMode::Default));
+        EXPECT_EQ(affordable(), expected) << "after " << change << " at " << Energy();
+        EXPECT_EQ(changes > 0, isChanged) << "after " << change << " at " << Energy();
+    }
+
+    Give(191);
+    ASSERT_TRUE(First().CanAffordFoodUpgrade());
+    Agent->SetBuyMode(BuyMode::X10);
+    EXPECT_FALSE(First().CanAffordFoodUpgrade()) << "three levels for 900";
+    Give(699);
+    EXPECT_FALSE(First().CanAffordFoodUpgrade());
+    Give(1);
+    EXPECT_TRUE(First().CanAffordFoodUpgrade());
+}
+
+TEST_F(Creatures, FollowALevelLoweredWithoutAnyPurchase) {
+    StartWith(2, 4);
+    ASSERT_TRUE(First().IsMaxFoodLevel());
+    EXPECT_FALSE(First().CanAffordFoodUpgrade());
+
+    FindById(GameState::Creatures(), 1)->SetFoodLevel(1);
+    Give(1);
+    EXPECT_TRUE(First().CanAffordFoodUpgrade()) << "checked against the price it had, as any change of energy does";
+}
+
 TEST_F(Creatures, StillBuyFoodAtTheTopOfTheLadder) {
     StartWith(13, 1);
     Give(200);

@@ -133,5 +133,35 @@ TEST_F(Claims, AChainOfAchievementsShowsOneLinkAtATime) {
     EXPECT_THAT(shown(), ElementsAre(0, 2, 1003));
 }
 
+TEST_F(Claims, AnAchievementFindsItsRecordByIdThroughEveryChangeOfTheList) {
+    const auto skips = [](int id, int count) {
+        return fmt::format(R"({{"m_Id": {}, "m_Conditions": [{{"m_Type": "Stats_TotalTimeSkips",
+            "m_Operator": "GreaterThanOrEqual", "m_Value": {}}}]}})",
+                           id, count);
+    };
+    Define("Achievements", fmt::format(R"({{"m_Achievements": [{}, {}, {}]}})", skips(1, 1), skips(2, 9), skips(3, 2)));
+    Start({{"Achievements", R"({"List": [{"m_Id": 2}]})"}});
+    AchievementAgent& agent = Engine::Object::Create("Updater").Add<AchievementUpdater>().Agent();
+    RunFrames(2);
+    const auto records = [] { return GameState::Achievements().Items(); };
+    ASSERT_EQ(records().size(), 1);
+    EXPECT_EQ(agent.FindSaved(2), records()[0]);
+    EXPECT_EQ(agent.FindSaved(1), nullptr);
+
+    // A load replaces the records silently, and may bring one id twice: the first one counts.
+    const auto first = std::make_shared<Achievement>(1), second = std::make_shared<Achievement>(1);
+    GameState::Achievements().Replace({records()[0], first, second}, true);
+    GameState::Stats().SetTotalTimeSkips(2);
+    RunFrames(2);
+    EXPECT_EQ(agent.FindSaved(1), first);
+    EXPECT_TRUE(agent.AchievementEntries().at(1)->IsUnlocked());
+    ASSERT_EQ(records().size(), 4) << "the loaded record is not added again, and the third is reached";
+    EXPECT_EQ(agent.FindSaved(3), records()[3]);
+
+    GameState::Achievements().Remove(first, true);
+    EXPECT_EQ(agent.FindSaved(1), second);
+    EXPECT_EQ(agent.FindSaved(4), nullptr);
+}
+
 } // namespace
 } // namespace Velmora::Games::Tidelorn::Game

@@ -1,5 +1,6 @@
 #include "Engine/Host/Screen.h"
 #include "Engine/UI/Interface.h"
+#include "Scripts/Core/Extensions/ResourceExtensions.h"
 #include "Scripts/Core/Helpers/ColorHelper.h"
 #include "Scripts/Core/Helpers/LogRangeConverter.h"
 #include "Scripts/Core/Sections/Settings.h"
@@ -12,6 +13,7 @@
 #include "Scripts/Game/UI/Controls/TabControl.h"
 #include "Scripts/Game/UI/Controls/ToggleControl.h"
 #include "Scripts/Game/UI/Helper/TapGuard.h"
+#include "Scripts/Game/UI/Items/ResourceItem.h"
 #include "Tests/Common/EconomyTest.h"
 #include "Tests/Common/Finger.h"
 
@@ -252,6 +254,44 @@ TEST_F(Controls, AnEvolutionCountsBetweenTheSizesOfTheCreaturesThatItNames) {
     EXPECT_NEAR(shown(), 150, 2);
     RunSeconds(1);
     EXPECT_EQ(shown(), 200);
+}
+
+TEST_F(Controls, ARunningBalanceShowsNewDigitsAtMostTenTimesASecondAndAlwaysItsLast) {
+    auto& balance = Show<ResourceItem>("<Object name='Balance' template='Controls/Balance'/>");
+    const auto shown = [this] { return TextOf("Balance/Amount"); };
+    const auto text = [](float amount) { return Core::ResourceExtensions::ToStringSync(Numbers::Resource(amount)); };
+    RunFrames();
+
+    // Income of a second at sixty frames: every frame has new digits.
+    std::vector<std::string> texts{shown()};
+    float amount = 1000;
+    for (int frame = 0; frame < 60; ++frame) {
+        balance.SetResource(amount += 7);
+        RunFrames();
+        if (shown() != texts.back()) texts.push_back(shown());
+    }
+    EXPECT_GE(texts.size(), 10);
+    EXPECT_LE(texts.size(), 12) << "at most ten a second besides the first and the last";
+    EXPECT_NE(shown(), text(amount)) << "the last came within the interval";
+    RunSeconds(0.1);
+    EXPECT_EQ(shown(), text(amount));
+
+    // Within the interval an amount that goes and comes back leaves the text as it was, with nothing pending.
+    balance.SetResource(amount + 50);
+    balance.SetResource(amount);
+    RunSeconds(0.2);
+    EXPECT_EQ(shown(), text(amount));
+
+    // Amounts below the digits shown are never laid out, however often they come.
+    balance.SetResource(++amount);
+    RunSeconds(0.2);
+    const std::string before = shown();
+    ASSERT_EQ(text(amount + 0.25f), before);
+    for (int frame = 0; frame < 30; ++frame) {
+        balance.SetResource(amount + static_cast<float>(frame % 2) / 4);
+        RunFrames();
+        EXPECT_EQ(shown(), before);
+    }
 }
 
 TEST(LogRangeConverter, PassesThroughItsThreeValuesBothWays) {
