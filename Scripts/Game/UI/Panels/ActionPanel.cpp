@@ -8,6 +8,7 @@
 #include "Scripts/Core/Extensions/DateTimeExtensions.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
+#include "Scripts/Core/Static/TLTime.h"
 #include "Scripts/Game/Agents/PrestigeAgent.h"
 #include "Scripts/Game/Helpers/SeasoncoinHelper.h"
 #include "Scripts/Game/Manager/GameManager.h"
@@ -71,6 +72,16 @@ void ActionPanel::OnDisable() {
     m_LoginRewardAgent.reset();
 }
 
+namespace {
+
+/// A countdown reads whole seconds at the finest, and is written again only when those change.
+bool IsNewSecond(std::optional<std::int64_t>& shown, Engine::TimeSpan left) {
+    const std::int64_t seconds = left / std::chrono::seconds(1);
+    return std::exchange(shown, seconds) != seconds;
+}
+
+} // namespace
+
 void ActionPanel::OnFrame() {
     UpdateEventDate();
     UpdateBoost();
@@ -116,7 +127,9 @@ Engine::Task<> ActionPanel::ShowEventIcon() {
 void ActionPanel::UpdateEventDate() {
     const GameManager& game = *GameManager::Instance();
     if (!game.IsEventActive() && !(game.IsEventComingSoon() && game.GameMode() != ORM::GameMode::Event)) return;
-    std::string countdown = Core::GetDifferenceAsString(game.EventDate());
+    const Engine::TimeSpan left = game.EventDate() - Core::TLTime::Now();
+    if (!IsNewSecond(m_eventSecondsShown, left)) return;
+    std::string countdown = Core::ToUIString(left);
     if (countdown == m_lastEventDateText) return;
     m_lastEventDateText = std::move(countdown);
     m_ActionModeSwitch->SetValue("value", m_lastEventDateText);
@@ -134,7 +147,8 @@ void ActionPanel::UpdateBoost() {
     if (std::exchange(boostLastActive, isActive) != isActive) {
         m_ActionBoost->SetText(isActive ? m_ActionBoostValueText : m_ActionBoostText);
     }
-    if (isActive) m_ActionBoost->SetValue("value", Core::GetDifferenceAsString(boost.BoostsTime()));
+    const Engine::TimeSpan left = boost.BoostsTime() - Core::TLTime::Now();
+    if (isActive && IsNewSecond(m_boostSecondsShown, left)) m_ActionBoost->SetValue("value", Core::ToUIString(left));
 }
 
 void ActionPanel::UpdateChest() {
@@ -156,13 +170,17 @@ void ActionPanel::UpdateShop() {
     const bool hasOffer = bundles.CurrentBundle() != nullptr;
     const Engine::LocalizedText& label = hasOffer ? m_ActionShopValueText : m_ActionShopText;
     if (m_ActionShop->Text() != label) m_ActionShop->SetText(label);
-    if (hasOffer) m_ActionShop->SetValue("value", Core::GetDifferenceAsString(bundles.CurrentBundleDeadline()));
+    if (!hasOffer) return;
+    const Engine::TimeSpan left = bundles.CurrentBundleDeadline() - Core::TLTime::Now();
+    if (IsNewSecond(m_offerSecondsShown, left)) m_ActionShop->SetValue("value", Core::ToUIString(left));
 }
 
 void ActionPanel::UpdateDNA() {
     const Numbers::HugeNumber dna = ResourceManager::Instance()->Seasoncoin().Amount();
     m_ActionDNA->GetObject().SetActive(dna > 0 && GameManager::CurrentMode() != ORM::GameMode::Event);
-    if (dna > 0) m_ActionDNA->SetValue("value", fmt::format("x{}", SeasoncoinHelper::GetMultiplier(dna)));
+    if (dna > 0 && std::exchange(m_dnaShown, dna) != dna) {
+        m_ActionDNA->SetValue("value", fmt::format("x{}", SeasoncoinHelper::GetMultiplier(dna)));
+    }
 }
 
 void ActionPanel::OnTimeSkipClick() {

@@ -42,6 +42,11 @@ private:
     void OnModeSwitchClick();
 
     std::string m_lastEventDateText;
+    /// The whole seconds that each countdown, and the amount that the multiplier, was last written for.
+    std::optional<std::int64_t> m_eventSecondsShown;
+    std::optional<std::int64_t> m_boostSecondsShown;
+    std::optional<std::int64_t> m_offerSecondsShown;
+    std::optional<Numbers::HugeNumber> m_dnaShown;
     /// What the boost button's label was chosen for; empty before there is one.
     std::optional<bool> boostLastActive;
     /// The agents live only while the panel is enabled.
