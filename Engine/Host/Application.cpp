@@ -95,9 +95,6 @@ int Application::RestFor(bool wasDrawn, std::optional<double> secondsUntilDue) {
     return static_cast<int>(std::clamp(milliseconds, 0.0, LONGEST));
 }
 
-// The device draws every frame anew.
-bool Application::WasDrawn() const { return true; }
-
 void Application::RunFrames() {
     auto lastFrame = SteadyClock::now();
     auto nextFrame = lastFrame;
@@ -112,10 +109,9 @@ void Application::RunFrames() {
 
         const auto now = SteadyClock::now();
         Runtime::Frame(std::min<Duration>(now - std::exchange(lastFrame, now), LONGEST_FRAME).count());
-        Draw();
         // An uncovered or resized window shows the frame again, new or not.
-        const bool mustShow = m_window->TakeRedrawRequest();
-        const bool wasDrawn = WasDrawn() || mustShow;
+        Draw(m_window->TakeRedrawRequest());
+        const bool wasDrawn = LastFrameWasDrawn();
         if (wasDrawn) m_window->Present();
         // Loading, decoding pictures and compiling the driver's shaders free far more than they keep, and the
         // allocator holds on to all of it unless asked.
@@ -141,29 +137,31 @@ void Application::WaitOutPause() {
         Runtime::Pump();
         m_window->Poll(wasBusy || BackgroundJob::AnyOutstanding() ? BUSY_POLL_MILLISECONDS : IDLE_POLL_MILLISECONDS);
         if (m_window->TakeRedrawRequest()) {
-            Draw();
+            Draw(true);
             m_window->Present();
         }
     }
 }
 
-int Application::Draw() {
+int Application::Draw(bool isForced) {
     Open();
     Sprite::TakeArrivals();
     Compose(m_batcher);
-    return m_device->Render(m_batcher);
+    return m_device->Render(m_batcher, isForced);
 }
 
 int Application::DrawComplete() {
     // Pictures shown for the first time are read on the pool, and a picture that arrives may uncover others.
     constexpr int MOST_ROUNDS = 8;
-    int drawCalls = Draw();
+    int drawCalls = Draw(true);
     for (int round = 0; round < MOST_ROUNDS && Sprite::IsAnyLoading(); ++round) {
         Sprite::AwaitArrivals();
-        drawCalls = Draw();
+        drawCalls = Draw(true);
     }
     return drawCalls;
 }
+
+bool Application::LastFrameWasDrawn() const { return m_device && m_device->HasDrawn(); }
 
 void Application::WaitUntilDrawn() const {
     if (m_device) m_device->WaitUntilDrawn();

@@ -27,10 +27,13 @@ public:
 
     /// Runs frames until the window is closed or `Quit` is called, then pauses and quits.
     void Run();
-    /// Draws the scene as it stands, and returns the number of draw calls.
-    int Draw();
-    /// The same, once every picture that it shows has arrived: for pictures of the screen.
+    /// Draws the scene as it stands, and returns the number of draw calls. Unless forced, a frame that would look
+    /// just as the last one drawn is not drawn, and takes none.
+    int Draw(bool isForced = false);
+    /// Draws it, forced, once every picture that it shows has arrived: for pictures of the screen.
     int DrawComplete();
+    /// Whether the last `Draw` drew, and so has something new to present.
+    bool LastFrameWasDrawn() const;
     void WaitUntilDrawn() const;
     /// The picture last drawn.
     Bitmap ReadPixels() const;
@@ -57,8 +60,6 @@ private:
     void Open();
     void RunFrames();
     void WaitOutPause();
-    /// Whether the last frame showed anything new.
-    bool WasDrawn() const;
 
     static inline Application* s_current = nullptr;
     static inline bool s_isQuitting = false;

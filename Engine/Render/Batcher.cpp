@@ -8,8 +8,9 @@ namespace {
 /// A quad gains at most one corner from each side of the clip; one that is twisted, twice that.
 constexpr std::size_t MAX_CORNERS = 16;
 /// Reading the atlas is most of what a pixel costs a software driver. A plain area of this share of the screen is
-/// worth a draw call that does without, as long as the frame has few.
+/// worth a draw call that does without, as long as the frame has few; one of the second share always is.
 constexpr float LARGE_SHARE = 0.015f;
+constexpr float HUGE_SHARE = 0.25f;
 constexpr std::size_t FEW_BATCHES = 24;
 constexpr Pixel OPAQUE_WHITE{255, 255, 255, 255};
 
@@ -50,6 +51,34 @@ struct Outline {
     }
 };
 
+bool IsUpright(const Affine& transform) { return transform.X.y == 0.0f && transform.Y.x == 0.0f; }
+
+/// Takes the part under `cover` out of the rectangles that show, unless that would leave more than they can hold.
+void Subtract(Batcher::Shown& shown, const Rect& cover) {
+    Batcher::Shown kept;
+    for (std::size_t i = 0; i < shown.Count; ++i) {
+        const Rect& part = shown.Parts[i];
+        const Rect hidden = part.Intersection(cover);
+        if (hidden.IsEmpty()) {
+            kept.Parts[kept.Count++] = part;
+            continue;
+        }
+        std::array<Rect, 4> rest;
+        std::size_t count = 0;
+        if (part.Min.y < hidden.Min.y) rest[count++] = {part.Min, {part.Max.x, hidden.Min.y}};
+        if (hidden.Max.y < part.Max.y) rest[count++] = {{part.Min.x, hidden.Max.y}, part.Max};
+        if (part.Min.x < hidden.Min.x) rest[count++] = {{part.Min.x, hidden.Min.y}, {hidden.Min.x, hidden.Max.y}};
+        if (hidden.Max.x < part.Max.x) rest[count++] = {{hidden.Max.x, hidden.Min.y}, {part.Max.x, hidden.Max.y}};
+        // Each part still to come needs a place too.
+        if (kept.Count + count + (shown.Count - i - 1) > Batcher::Shown::MOST_PARTS) {
+            kept.Parts[kept.Count++] = part;
+            continue;
+        }
+        for (std::size_t j = 0; j < count; ++j) kept.Parts[kept.Count++] = rest[j];
+    }
+    shown = kept;
+}
+
 } // namespace
 
 Paint::Paint(const Color& color, float glow) {
@@ -62,9 +91,11 @@ Paint::Paint(const Color& color, float glow) {
 void Batcher::Begin(Vec2 screenSize) {
     m_screenSize = screenSize;
     m_clips.assign(1, Rect{{}, screenSize});
-    m_uncovered = m_clips.back();
+    m_isApart = false;
     m_vertices.clear();
     m_batches.clear();
+    m_covers.clear();
+    m_glass.clear();
     SetTransform({});
 }
 
@@ -83,7 +114,8 @@ bool Batcher::IsVisible(const Rect& area) const { return m_clips.back().Overlaps
 
 void Batcher::DrawRect(const Rect& area, Paint paint) {
     const Vec2 share = m_transform.Bounds(area).Intersection(m_clips.back()).Size() / m_screenSize;
-    m_isPlain = share.x * share.y >= LARGE_SHARE && m_batches.size() < FEW_BATCHES;
+    const float shown = share.x * share.y;
+    m_isPlain = shown >= HUGE_SHARE || (shown >= LARGE_SHARE && m_batches.size() < FEW_BATCHES);
     DrawRegion(Atlas::White(), area, paint);
     m_isPlain = false;
 }
@@ -109,9 +141,14 @@ void Batcher::DrawSprite(Sprite sprite, const Rect& area, Paint paint) {
 }
 
 void Batcher::DrawSliced(Sprite sprite, const Rect& area, Paint paint, float borderScale) {
+    // What opaque glass fills whole hides all drawn before it there.
+    const bool isOpaqueGlass = m_kind == BatchKind::Backdrop && paint.Premultiplied.a == 255;
     const SpriteBorder border = sprite.Border();
     const Vec2 low{border.Left, border.Bottom}, high{border.Right, border.Top};
-    if (low + high == Vec2{}) return DrawSprite(sprite, area, paint);
+    if (low + high == Vec2{}) {
+        if (!sprite && isOpaqueGlass && IsVisible(area)) return DrawOpaqueGlass(area, paint);
+        return DrawSprite(sprite, area, paint);
+    }
     if (paint.Premultiplied == Pixel{} || area.IsEmpty() || !IsVisible(area)) return;
 
     // Both axes shrink alike, so that a round corner stays round.
@@ -122,7 +159,7 @@ void Batcher::DrawSliced(Sprite sprite, const Rect& area, Paint paint, float bor
     const std::array cuts{Vec2{0.0f}, low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2{1.0f}};
     const auto drawPart = [&](std::size_t row, std::size_t from, std::size_t to, std::optional<Pixel> color) {
         const Rect part{{lines[from].x, lines[row].y}, {lines[to].x, lines[row + 1].y}};
-        if (color == OPAQUE_WHITE) return DrawRect(part, paint);
+        if (color == OPAQUE_WHITE) return isOpaqueGlass ? DrawOpaqueGlass(part, paint) : DrawRect(part, paint);
         if (color == Pixel{}) return;
         DrawRegion(region.Part({cuts[from].x, cuts[row].y}, {cuts[to].x, cuts[row + 1].y}), part, paint);
     };
@@ -136,23 +173,87 @@ void Batcher::DrawSliced(Sprite sprite, const Rect& area, Paint paint, float bor
             drawPart(row, column, column + 1, row == 1 && column == 1 ? plain.Middle : std::nullopt);
         }
     }
-    if (m_kind == BatchKind::Backdrop && plain.Waist == OPAQUE_WHITE && paint.Premultiplied.a == 255) {
-        Cover({{area.Min.x, lines[1].y}, {area.Max.x, lines[2].y}});
-    }
 }
 
-void Batcher::Cover(const Rect& area) {
-    if (m_transform.X.y != 0.0f || m_transform.Y.x != 0.0f) return;
-    // What is left must be a rectangle, so only a cover along one whole side counts. Pixels are filled by their
-    // centres.
+void Batcher::DrawOpaqueGlass(const Rect& area, Paint paint) {
+    const std::optional<Rect> whole = WholePixelsOf(area);
+    // Glass shows the blurred world half way to its tint, and so over opaque glass of the same tint it looks as that
+    // does. A pane of another tint differs from it by half the difference, but not as light: where the blurred world
+    // is a whole step, each lands on half a step, which the two round apart.
+    const Glass* under = whole ? GlassUnder(*whole) : nullptr;
+    if (!under || under->Tint != paint.Premultiplied) {
+        DrawRect(area, paint);
+        if (!whole || m_batches.empty()) return;
+        const int batch = static_cast<int>(m_batches.size()) - 1;
+        AddCover(*whole, 0, batch);
+        m_glass.push_back({.Pixels = *whole,
+                           .Batch = batch,
+                           .EndVertex = static_cast<int>(m_vertices.size()),
+                           .CoverCount = m_covers.size(),
+                           .Tint = paint.Premultiplied});
+        return;
+    }
+
+    // The pane is drawn, in a batch of its own, for the pixels along its edges, but it and all since the glass under
+    // it are left out where it fills whole pixels: there the glass under it shows as it would.
+    Glass look = *under;
+    m_isApart = true;
+    DrawRect(area, paint);
+    m_isApart = true;
+    AddCover(*whole, under->Batch + 1, static_cast<int>(m_batches.size()));
+    look.Pixels = *whole;
+    look.CoverCount = m_covers.size();
+    m_glass.push_back(look);
+}
+
+std::optional<Rect> Batcher::WholePixelsOf(const Rect& area) const {
+    if (!IsUpright(m_transform)) return std::nullopt;
+    // Pixels are filled by their centres, which lie half a pixel inside those that the area holds whole.
     const Rect bounds = m_transform.Bounds(area).Intersection(m_clips.back());
-    const Rect cover{glm::round(bounds.Min), glm::round(bounds.Max)};
-    for (const int axis : {0, 1}) {
-        const int other = 1 - axis;
-        float &low = m_uncovered.Min[axis], &high = m_uncovered.Max[axis];
-        if (cover.Min[other] > m_uncovered.Min[other] || cover.Max[other] < m_uncovered.Max[other]) continue;
-        if (cover.Min[axis] <= low) low = std::clamp(cover.Max[axis] - 1.0f, low, high);
-        if (cover.Max[axis] >= high) high = std::clamp(cover.Min[axis] + 1.0f, low, high);
+    const Rect whole{glm::ceil(bounds.Min), glm::floor(bounds.Max)};
+    return whole.IsEmpty() ? std::nullopt : std::optional(whole);
+}
+
+const Batcher::Glass* Batcher::GlassUnder(const Rect& pixels) const {
+    for (auto glass = m_glass.rbegin(); glass != m_glass.rend(); ++glass) {
+        if (!glass->Pixels.Overlaps(pixels)) continue;
+        if (glass->Pixels.Intersection(pixels) != pixels) return nullptr;
+        // Nothing opaque since, and nothing more in the batch of its look.
+        const auto since = std::span(m_covers).subspan(glass->CoverCount);
+        if (std::ranges::any_of(since, [&](const Cover& cover) { return cover.Pixels.Overlaps(pixels); })) {
+            return nullptr;
+        }
+        const Batch& batch = m_batches[glass->Batch];
+        const auto rest = std::span(m_vertices)
+                              .first(static_cast<std::size_t>(batch.FirstVertex + batch.VertexCount))
+                              .subspan(static_cast<std::size_t>(glass->EndVertex));
+        Rect reach{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+        for (const Vertex& vertex : rest) {
+            reach = {glm::min(reach.Min, vertex.Position), glm::max(reach.Max, vertex.Position)};
+        }
+        return reach.Overlaps(pixels) ? nullptr : &*glass;
+    }
+    return nullptr;
+}
+
+void Batcher::AddCover(const Rect& pixels, int firstHidden, int endHidden) {
+    if (!pixels.IsEmpty() && firstHidden < endHidden) m_covers.push_back({pixels, firstHidden, endHidden});
+}
+
+void Batcher::FindShown(std::vector<Shown>& shown) const {
+    shown.resize(m_batches.size());
+    const Rect screen{{}, m_screenSize};
+    for (std::size_t i = 0; i < m_batches.size(); ++i) {
+        const Batch& batch = m_batches[i];
+        Shown& each = shown[i];
+        const Rect bounds = (batch.Kind == BatchKind::Shaded ? screen : batch.Bounds).Intersection(screen);
+        each.Count = bounds.IsEmpty() ? 0 : 1;
+        each.Parts[0] = bounds;
+        const int index = static_cast<int>(i);
+        for (const Cover& cover : m_covers) {
+            if (each.Count == 0) break;
+            if (index >= cover.FirstHidden && index < cover.EndHidden) Subtract(each, cover.Pixels);
+        }
     }
 }
 
@@ -171,7 +272,9 @@ void Batcher::DrawShaded(const Material& material) {
     m_batches.push_back({.Kind = BatchKind::Shaded, .Shading = &material});
 }
 
-void Batcher::MarkBlurSource() { m_batches.push_back({.Kind = BatchKind::BlurSource}); }
+void Batcher::MarkBlurSource(const void* source) {
+    m_batches.push_back({.Kind = BatchKind::BlurSource, .Source = source});
+}
 
 AtlasRegion Batcher::RegionFor(Sprite sprite, Vec2 size) const {
     if (!sprite) return Atlas::White();
@@ -198,12 +301,23 @@ void Batcher::DrawPolygon(int page, std::span<Vertex> corners) {
 }
 
 void Batcher::AppendFan(std::span<const Vertex> corners) {
-    if (m_batches.empty() || m_batches.back().Kind != m_kind || m_batches.back().IsPlain != m_isPlain) {
-        m_batches.push_back({.Kind = m_kind, .IsPlain = m_isPlain, .FirstVertex = static_cast<int>(m_vertices.size())});
+    if (corners.size() < 3) return;
+    if (m_batches.empty() || m_batches.back().Kind != m_kind || m_batches.back().IsPlain != m_isPlain ||
+        std::exchange(m_isApart, false)) {
+        m_batches.push_back(
+            {.Kind = m_kind,
+             .IsPlain = m_isPlain,
+             .FirstVertex = static_cast<int>(m_vertices.size()),
+             .Bounds = {Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}}});
+    }
+    Batch& batch = m_batches.back();
+    for (const Vertex& corner : corners) {
+        batch.Bounds = {glm::min(batch.Bounds.Min, glm::floor(corner.Position)),
+                        glm::max(batch.Bounds.Max, glm::ceil(corner.Position))};
     }
     for (std::size_t i = 2; i < corners.size(); ++i) {
         m_vertices.insert(m_vertices.end(), {corners[0], corners[i - 1], corners[i]});
-        m_batches.back().VertexCount += 3;
+        batch.VertexCount += 3;
     }
 }
 

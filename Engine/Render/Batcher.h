@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,8 +46,29 @@ public:
         /// Its triangles are white in the atlas, which spares reading it.
         bool IsPlain = false;
         const Material* Shading = nullptr;
+        /// Of a blur source: what it shows, such as its camera.
+        const void* Source = nullptr;
         int FirstVertex = 0;
         int VertexCount = 0;
+        /// The pixels that its triangles reach, in whole pixels.
+        Rect Bounds;
+    };
+
+    /// Pixels that opaque paint fills, which the batches in `[FirstHidden, EndHidden)` cannot show through.
+    struct Cover {
+        /// In whole pixels, each of which is filled to its edges.
+        Rect Pixels;
+        int FirstHidden = 0;
+        int EndHidden = 0;
+    };
+
+    /// Where a batch shows: the parts of its bounds that no cover drawn after it hides. None if it is hidden.
+    struct Shown {
+        static constexpr std::size_t MOST_PARTS = 6;
+        std::array<Rect, MOST_PARTS> Parts;
+        std::size_t Count = 0;
+
+        std::span<const Rect> All() const { return std::span(Parts).first(Count); }
     };
 
     /// Forgets the last frame. Positions end up in pixels from the bottom left of a screen of this size.
@@ -75,22 +97,39 @@ public:
     void DrawTriangle(int page, std::array<Vertex, 3> corners);
     /// Fills the screen with the material's shader. A frame can have one such material.
     void DrawShaded(const Material& material);
-    /// What has been drawn up to here is what backdrops show.
-    void MarkBlurSource();
+    /// What has been drawn up to here is what backdrops show: the picture of this source.
+    void MarkBlurSource(const void* source = nullptr);
 
     /// The sprite at the resolution that suits drawing it at this size under the present transform.
     AtlasRegion RegionFor(Sprite sprite, Vec2 size) const;
 
     Vec2 ScreenSize() const { return m_screenSize; }
-    /// The pixels outside which backdrops hide the world.
-    const Rect& Uncovered() const { return m_uncovered; }
     std::span<const Vertex> Vertices() const { return m_vertices; }
     /// For repainting what was just drawn.
     std::span<Vertex> VerticesSince(std::size_t first) { return std::span(m_vertices).subspan(first); }
     std::span<const Batch> Batches() const { return m_batches; }
+    std::span<const Cover> Covers() const { return m_covers; }
+    /// For each batch, where it shows. Covers that would cut a batch into more parts than a `Shown` holds are left
+    /// out for it, so that it may be drawn where it is hidden, but never hidden where it shows.
+    void FindShown(std::vector<Shown>& shown) const;
 
 private:
-    void Cover(const Rect& area);
+    /// Opaque glass, under which a later pane of the same glass needs to add only the difference of their tints.
+    struct Glass {
+        Rect Pixels;
+        /// The batch whose triangles make its look, and the end of them there.
+        int Batch = 0;
+        int EndVertex = 0;
+        /// The covers that were there when it was drawn.
+        std::size_t CoverCount = 0;
+        Pixel Tint;
+    };
+
+    void DrawOpaqueGlass(const Rect& area, Paint paint);
+    void AddCover(const Rect& pixels, int firstHidden, int endHidden);
+    /// The pixels that the area fills whole under the present transform and clip, if it is upright.
+    std::optional<Rect> WholePixelsOf(const Rect& area) const;
+    const Glass* GlassUnder(const Rect& pixels) const;
     void DrawPolygon(int page, std::span<Vertex> corners);
     void AppendFan(std::span<const Vertex> corners);
 
@@ -99,10 +138,13 @@ private:
     Vec2 m_pixelsPerUnit{1, 1};
     BatchKind m_kind = BatchKind::Pictures;
     bool m_isPlain = false;
-    Rect m_uncovered;
+    /// Whether the next triangles start a batch of their own.
+    bool m_isApart = false;
     std::vector<Rect> m_clips;
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;
+    std::vector<Cover> m_covers;
+    std::vector<Glass> m_glass;
 };
 
 } // namespace Engine

@@ -14,6 +14,12 @@ constexpr int BLURRED_UNIT = 1;
 
 int ShorterSide(glm::ivec2 size) { return std::min(size.x, size.y); }
 
+template <class T>
+void Append(std::vector<std::byte>& bytes, const T& value) {
+    const auto* first = reinterpret_cast<const std::byte*>(&value);
+    bytes.insert(bytes.end(), first, first + sizeof(T));
+}
+
 void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
@@ -49,29 +55,83 @@ GraphicsDevice::~GraphicsDevice() {
 
 std::string GraphicsDevice::Name() const { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
 
-int GraphicsDevice::Render(const Batcher& frame) {
-    if (const glm::ivec2 size{frame.ScreenSize()}; size != std::exchange(m_screenSize, size)) m_blurSteps.clear();
+int GraphicsDevice::Render(const Batcher& frame, bool isForced) {
+    if (const glm::ivec2 size{frame.ScreenSize()}; size != std::exchange(m_screenSize, size)) {
+        m_blurSteps.clear();
+        m_isBlurKept = false;
+    }
     m_drawCalls = 0;
     m_hasNewPictures = m_atlas.Update();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.Vertices().size_bytes()), frame.Vertices().data(),
-                 GL_STREAM_DRAW);
 
     const Batches all = frame.Batches();
+    frame.FindShown(m_shown);
+    const auto shows = [&](const Batcher::Batch& batch) { return m_shown[&batch - all.data()].Count > 0; };
     const auto find = [&](BatchKind kind) { return std::ranges::find(all, kind, &Batcher::Batch::Kind); };
-    const Batches world(all.begin(), find(BatchKind::BlurSource));
-    if (const auto shaded = find(BatchKind::Shaded); shaded != all.end()) Shade(*shaded->Shading);
-    if (find(BatchKind::Backdrop) != all.end()) Blur(world);
+    const auto source = find(BatchKind::BlurSource);
+    const Batches world(all.begin(), source);
+    const void* blurSource = source != all.end() ? source->Source : nullptr;
+
+    // While the world is wholly hidden, the backdrops show it as it was when it was last seen.
+    BlurWork blur = BlurWork::None;
+    if (std::ranges::any_of(all,
+                            [&](const auto& batch) { return batch.Kind == BatchKind::Backdrop && shows(batch); })) {
+        const bool isWorldSeen = std::ranges::any_of(world, shows);
+        blur = !isWorldSeen && m_isBlurKept && blurSource == m_blurSource ? BlurWork::Kept : BlurWork::Redone;
+    }
+    const auto shaded = find(BatchKind::Shaded);
+    const bool isShaded = shaded != all.end() && (shows(*shaded) || (blur == BlurWork::Redone && shaded < source));
+    Describe(frame, {world, blur, blurSource, isShaded ? shaded->Shading : nullptr});
+    m_hasDrawn = isForced || m_hasNewPictures || m_description != m_lastDescription;
+    if (!m_hasDrawn) return 0;
+    std::swap(m_description, m_lastDescription);
+
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.Vertices().size_bytes()), frame.Vertices().data(),
+                 GL_STREAM_DRAW);
+    if (isShaded) Shade(*shaded->Shading);
+    if (blur == BlurWork::Redone) Blur(world);
+    m_isBlurKept = blur != BlurWork::None;
+    m_blurSource = blurSource;
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, m_screenSize.x, m_screenSize.y);
     glClear(GL_COLOR_BUFFER_BIT);
-    const glm::ivec2 corner{frame.Uncovered().Min}, size{frame.Uncovered().Size()};
-    glScissor(corner.x, corner.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
-    Draw(world);
+    Draw(all, 0, true);
     glDisable(GL_SCISSOR_TEST);
-    Draw(all.subspan(world.size()));
     return m_drawCalls;
+}
+
+void GraphicsDevice::Describe(const Batcher& frame, const Work& work) {
+    m_description.clear();
+    Append(m_description, m_screenSize);
+    Append(m_description, work.Blur);
+    if (work.Blur == BlurWork::Redone) {
+        // What the blur is drawn from, where it is drawn whole.
+        Append(m_description, work.BlurSource);
+        for (const Batcher::Batch& batch : work.World) {
+            Append(m_description, batch.Kind);
+            const auto vertices = std::as_bytes(frame.Vertices().subspan(batch.FirstVertex, batch.VertexCount));
+            m_description.insert(m_description.end(), vertices.begin(), vertices.end());
+        }
+    }
+    if (const Material* shading = work.Shading) {
+        Append(m_description, shading);
+        Append(m_description, Screen::QualityLevel());
+        for (const auto& [name, value] : shading->Properties()) {
+            Append(m_description, value.index());
+            std::visit([&](const auto& held) { Append(m_description, held); }, value);
+        }
+    }
+    for (std::size_t i = 0; i < m_shown.size(); ++i) {
+        const Batcher::Batch& batch = frame.Batches()[i];
+        if (m_shown[i].Count == 0) continue;
+        Append(m_description, i);
+        Append(m_description, batch.Kind);
+        Append(m_description, batch.IsPlain);
+        for (const Rect& part : m_shown[i].All()) Append(m_description, part);
+        const auto vertices = std::as_bytes(frame.Vertices().subspan(batch.FirstVertex, batch.VertexCount));
+        m_description.insert(m_description.end(), vertices.begin(), vertices.end());
+    }
 }
 
 void GraphicsDevice::WaitUntilDrawn() const { glFinish(); }
@@ -85,17 +145,25 @@ Bitmap GraphicsDevice::ReadPixels() const {
     return picture;
 }
 
-void GraphicsDevice::Draw(Batches batches) {
-    for (const Batcher::Batch& batch : batches) {
-        switch (batch.Kind) {
-            case BatchKind::Pictures: DrawTriangles(batch, batch.IsPlain ? m_plain : m_picture); break;
-            case BatchKind::Backdrop: DrawTriangles(batch, batch.IsPlain ? m_plainBackdrop : m_backdrop); break;
-            case BatchKind::Shaded:
-                m_copy.Use();
-                m_shaded->ReadFrom(0);
-                Fill();
-                break;
-            case BatchKind::BlurSource: break;
+void GraphicsDevice::Draw(Batches batches, std::size_t first, bool isScissored) {
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Batcher::Batch& batch = batches[i];
+        const std::span<const Rect> parts = m_shown[first + i].All();
+        for (std::size_t part = 0; part < (isScissored ? parts.size() : 1); ++part) {
+            if (isScissored) {
+                const glm::ivec2 corner{parts[part].Min}, size{parts[part].Size()};
+                glScissor(corner.x, corner.y, size.x, size.y);
+            }
+            switch (batch.Kind) {
+                case BatchKind::Pictures: DrawTriangles(batch, batch.IsPlain ? m_plain : m_picture); break;
+                case BatchKind::Backdrop: DrawTriangles(batch, batch.IsPlain ? m_plainBackdrop : m_backdrop); break;
+                case BatchKind::Shaded:
+                    m_copy.Use();
+                    m_shaded->ReadFrom(0);
+                    Fill();
+                    break;
+                case BatchKind::BlurSource: break;
+            }
         }
     }
 }
@@ -134,7 +202,7 @@ void GraphicsDevice::Blur(Batches world) {
     Texture &small = m_blurSteps[0], &blurred = m_blurSteps[1], &halfDone = m_blurSteps[2];
     small.DrawInto();
     glClear(GL_COLOR_BUFFER_BIT);
-    Draw(world);
+    Draw(world, 0, false);
 
     const auto pass = [this](const Texture& from, Texture& to, Vec2 direction) {
         m_blur.Set("_Step", direction / Vec2{to.Size()});

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Engine/Render/AtlasTexture.h"
 #include "Engine/Render/Batcher.h"
@@ -23,8 +24,11 @@ public:
 
     std::string Name() const;
 
-    /// Returns the number of draw calls.
-    int Render(const Batcher& frame);
+    /// Returns the number of draw calls. Unless forced, a frame that would show the same pixels as the one last drawn
+    /// is not drawn, and takes none.
+    int Render(const Batcher& frame, bool isForced = false);
+    /// Whether the last frame rendered was drawn, rather than found the same as the one before.
+    bool HasDrawn() const { return m_hasDrawn; }
     void WaitUntilDrawn() const;
     /// The frame last rendered.
     Bitmap ReadPixels() const;
@@ -34,9 +38,24 @@ public:
 private:
     using Batches = std::span<const Batcher::Batch>;
 
+    /// How the backdrops of a frame get their picture.
+    enum class BlurWork { None, Kept, Redone };
+
+    /// What a frame does besides drawing the batches that show.
+    struct Work {
+        Batches World;
+        BlurWork Blur = BlurWork::None;
+        const void* BlurSource = nullptr;
+        /// The material that is shaded, if its fill shows or is blurred.
+        const Material* Shading = nullptr;
+    };
+
+    /// What decides the frame's pixels, to be told apart from the last frame's.
+    void Describe(const Batcher& frame, const Work& work);
     void Shade(const Material& material);
     void Blur(Batches world);
-    void Draw(Batches batches);
+    /// Within the parts of the batches that show, or everywhere if there are none.
+    void Draw(Batches batches, std::size_t first, bool isScissored);
     void DrawTriangles(const Batcher::Batch& batch, const Shader& shader);
     void Fill();
 
@@ -54,8 +73,16 @@ private:
     glm::ivec2 m_screenSize{};
     unsigned m_vertexArray = 0;
     unsigned m_vertexBuffer = 0;
+    std::vector<Batcher::Shown> m_shown;
+    /// Of this frame and the last drawn one.
+    std::vector<std::byte> m_description;
+    std::vector<std::byte> m_lastDescription;
+    /// Whether the blurred picture is that of the last frame drawn, and of what.
+    bool m_isBlurKept = false;
+    const void* m_blurSource = nullptr;
     int m_drawCalls = 0;
     bool m_hasNewPictures = false;
+    bool m_hasDrawn = false;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "Engine/Render/Shader.h"
 
+#include <algorithm>
 #include <array>
 
 #include <GLES3/gl3.h>
@@ -40,7 +41,10 @@ Shader::Shader(std::string_view vertexName, std::string_view fragmentName) : m_p
 
         GLint isLinked = GL_FALSE;
         glGetProgramiv(m_program, GL_LINK_STATUS, &isLinked);
-        if (isLinked) return;
+        if (isLinked) {
+            FindUniforms();
+            return;
+        }
         std::array<char, 1024> message{};
         glGetProgramInfoLog(m_program, message.size(), nullptr, message.data());
         throw DataError(fmt::format("{} and {} do not link: {}", vertexFile, fragmentFile, Trimmed(message.data())));
@@ -54,16 +58,36 @@ Shader::~Shader() { glDeleteProgram(m_program); }
 
 void Shader::Use() const { glUseProgram(m_program); }
 
-void Shader::Set(const char* name, int value) const { glUniform1i(glGetUniformLocation(m_program, name), value); }
+void Shader::Set(const char* name, int value) const { glUniform1i(Location(name), value); }
 
-void Shader::Set(const char* name, float value) const { glUniform1f(glGetUniformLocation(m_program, name), value); }
+void Shader::Set(const char* name, float value) const { glUniform1f(Location(name), value); }
 
-void Shader::Set(const char* name, Vec2 value) const {
-    glUniform2f(glGetUniformLocation(m_program, name), value.x, value.y);
-}
+void Shader::Set(const char* name, Vec2 value) const { glUniform2f(Location(name), value.x, value.y); }
 
 void Shader::Set(const char* name, const Color& value) const {
-    glUniform4f(glGetUniformLocation(m_program, name), value.r, value.g, value.b, value.a);
+    glUniform4f(Location(name), value.r, value.g, value.b, value.a);
+}
+
+void Shader::FindUniforms() {
+    GLint count = 0, longest = 0;
+    glGetProgramiv(m_program, GL_ACTIVE_UNIFORMS, &count);
+    glGetProgramiv(m_program, GL_ACTIVE_UNIFORM_MAX_LENGTH, &longest);
+    std::string name(static_cast<std::size_t>(std::max(longest, 1)), '\0');
+    for (GLuint index = 0; index < static_cast<GLuint>(count); ++index) {
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(m_program, index, longest, &length, &size, &type, name.data());
+        const std::string found = name.substr(0, static_cast<std::size_t>(length));
+        m_locations.emplace_back(found, glGetUniformLocation(m_program, found.c_str()));
+    }
+    std::ranges::sort(m_locations);
+}
+
+int Shader::Location(std::string_view name) const {
+    const auto found = std::ranges::lower_bound(m_locations, name, {},
+                                                [](const auto& each) -> std::string_view { return each.first; });
+    return found != m_locations.end() && found->first == name ? found->second : -1;
 }
 
 } // namespace Engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vec2.h"
@@ -23,7 +26,12 @@ public:
     void Set(const char* name, const Color& value) const;
 
 private:
+    void FindUniforms();
+    int Location(std::string_view name) const;
+
     unsigned m_program;
+    /// Every uniform that the program uses, by name, as found once it is linked.
+    std::vector<std::pair<std::string, int>> m_locations;
 };
 
 } // namespace Engine

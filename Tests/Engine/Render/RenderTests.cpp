@@ -187,25 +187,145 @@ TEST_F(Drawing, ABackdropShowsItsSourceBlurredAndNothingDrawnSince) {
 TEST_F(Drawing, TheWorldIsLeftOutOnlyWhereOpaqueGlassHidesIt) {
     const std::tuple<Rect, float, bool> cases[] = {{{{0, 0}, {200, 200}}, 1.0f, true},
                                                    {{{0, 0}, {200, 200}}, 0.9f, false},
-                                                   {{{0, 50}, {200, 200}}, 1.0f, false},
-                                                   {{{0, 0}, {150, 200}}, 1.0f, false}};
-    Rect glass, uncovered;
+                                                   {{{0, 50}, {200, 200}}, 1.0f, true},
+                                                   {{{10.5f, 0}, {150, 200}}, 1.0f, true}};
+    Rect glass;
+    bool isCovered = false;
     float opacity = 0;
     Application::OnDrawOverlay.Subscribe({this, [&](Batcher& batcher) {
                                               batcher.DrawRect({{0, 0}, {200, 400}}, GREEN);
                                               batcher.MarkBlurSource();
                                               batcher.DrawBackdrop(Sprite("Interface/Sheet"), glass,
                                                                    {0, 0, 0, opacity});
-                                              uncovered = batcher.Uncovered();
+                                              isCovered = !batcher.Covers().empty();
                                           }});
     for (const auto& each : cases) {
         bool hides = false;
         std::tie(glass, opacity, hides) = each;
         const Bitmap picture = Application::CaptureScreen();
-        EXPECT_EQ(uncovered.Height() < 400, hides);
+        EXPECT_EQ(isCovered, hides);
         const std::span pixels(picture.Data(), static_cast<size_t>(picture.Width()) * picture.Height());
         EXPECT_GT(std::ranges::min(pixels, {}, &Pixel::g).g, 120) << "a gap shows the cleared screen";
     }
+}
+
+TEST_F(Drawing, LeavesOutWhatLaterGlassHidesAndDrawsWhatLiesBetweenTwoPanes) {
+    // The world and an interface layer under a pane of glass over the whole screen; a layer over that, of which a
+    // second pane hides the left half.
+    const Sprite panel("Interface/Panel");
+    bool hasHiddenLayers = true;
+    Application::OnDrawOverlay.Subscribe({this, [&](Batcher& batcher) {
+                                              batcher.DrawRect({{0, 0}, {200, 400}}, GREEN);
+                                              batcher.MarkBlurSource();
+                                              if (hasHiddenLayers)
+                                                  batcher.DrawSprite(panel, {{0, 0}, {200, 400}}, BLUE);
+                                              batcher.DrawBackdrop({}, {{0, 0}, {200, 400}}, Color{0.2f, 0, 0});
+                                              batcher.DrawSprite(panel, {{20, 150}, {180, 250}}, RED);
+                                              batcher.DrawBackdrop({}, {{0, 0}, {100, 400}}, Color{0, 0, 0.2f});
+                                          }});
+    const int drawCalls = m_application.DrawComplete();
+    const Bitmap picture = m_application.ReadPixels();
+    EXPECT_THAT(ColorAt(picture, 150, 200), Near(255, 0, 0));
+    EXPECT_THAT(ColorAt(picture, 50, 200), testing::ElementsAre(0, testing::Gt(100), testing::Gt(20)));
+    EXPECT_THAT(ColorAt(picture, 150, 50), testing::ElementsAre(testing::Gt(20), testing::Gt(100), 0));
+
+    hasHiddenLayers = false;
+    EXPECT_EQ(m_application.DrawComplete(), drawCalls) << "the hidden layers cost no draw call";
+    EXPECT_EQ(m_application.ReadPixels(), picture);
+}
+
+TEST_F(Drawing, GlassOverGlassLooksAsItWouldOverAnythingElse) {
+    // A pane of the same tint as the glass under it is left out where it fills whole pixels; one of another is drawn.
+    const std::tuple<Color, bool> cases[] = {
+        {{0.2f, 0.4f, 0.6f}, true}, {{0.2f + 4 / 255.0f, 0.4f, 0.6f}, false}, {{0.1f, 0.4f, 0.6f}, false}};
+    const Sprite panel("Interface/Panel");
+    const Rect card{{20.3f, 40.6f}, {180.7f, 350.2f}};
+    Color tint;
+    bool isOverGlass = false;
+    std::vector<Batcher::Shown> shown;
+    Application::OnDrawOverlay.Subscribe({this, [&](Batcher& batcher) {
+                                              batcher.DrawRect({{0, 0}, {200, 200}}, RED);
+                                              batcher.DrawRect({{0, 200}, {200, 400}}, BLUE);
+                                              batcher.MarkBlurSource();
+                                              if (isOverGlass) {
+                                                  batcher.DrawBackdrop({}, {{0, 0}, {200, 400}}, {0.2f, 0.4f, 0.6f});
+                                                  batcher.DrawRect({{0, 0}, {200, 400}}, Color{1, 1, 1, 0.3f});
+                                              }
+                                              batcher.DrawBackdrop(panel, card, tint, 0.25f);
+                                              batcher.FindShown(shown);
+                                          }});
+    for (const auto& [each, isLeftOut] : cases) {
+        tint = each;
+        isOverGlass = false;
+        m_application.DrawComplete();
+        const Bitmap alone = m_application.ReadPixels();
+        isOverGlass = true;
+        m_application.DrawComplete();
+        const Bitmap over = m_application.ReadPixels();
+
+        // Only the middle of the sprite is opaque, and only it is compared.
+        int differing = 0;
+        for (int y = static_cast<int>(card.Min.y) + 17; y < static_cast<int>(card.Max.y) - 17; ++y) {
+            for (int x = static_cast<int>(card.Min.x) + 17; x < static_cast<int>(card.Max.x) - 17; ++x) {
+                differing += ColorAt(over, x, y) != ColorAt(alone, x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << tint.r;
+        // Drawn only along the edges of the pixels that it fills whole.
+        const auto isEdge = [](const Batcher::Shown& batch) {
+            return batch.Count == 4 && std::ranges::all_of(batch.All(), [](const Rect& part) {
+                       return std::min(part.Width(), part.Height()) == 1;
+                   });
+        };
+        EXPECT_EQ(std::ranges::count_if(shown, isEdge), isLeftOut ? 1 : 0) << tint.r;
+    }
+}
+
+TEST_F(Drawing, GlassKeepsTheWorldAsLastSeenWhileItHidesItWhole) {
+    Color world = RED;
+    Rect glass{{0, 0}, {200, 400}};
+    const void* source = this;
+    Application::OnDrawOverlay.Subscribe({this, [&](Batcher& batcher) {
+                                              batcher.DrawRect({{0, 0}, {200, 400}}, world);
+                                              batcher.MarkBlurSource(source);
+                                              batcher.DrawBackdrop({}, glass, Color{0, 0, 0});
+                                          }});
+    const auto glassColor = [&] { return ColorAt(Application::CaptureScreen(), 100, 200); };
+    EXPECT_THAT(glassColor(), Near(128, 0, 0)) << "blurred once, with nothing yet to keep";
+    world = BLUE;
+    EXPECT_THAT(glassColor(), Near(128, 0, 0));
+
+    // Blurred again as soon as any of the world shows, or it is another world.
+    glass.Max.y = 399;
+    EXPECT_THAT(glassColor(), Near(0, 0, 128));
+    glass.Max.y = 400;
+    world = GREEN;
+    source = &world;
+    EXPECT_THAT(glassColor(), Near(0, 128, 0));
+}
+
+TEST_F(Drawing, DrawsAFrameOnlyIfItLooksOtherThanTheLastOrIsForced) {
+    Color color = RED;
+    Application::OnDrawOverlay.Subscribe({this, [&](Batcher& batcher) {
+                                              batcher.DrawRect({{0, 0}, {200, 400}}, GREEN);
+                                              batcher.MarkBlurSource();
+                                              batcher.DrawBackdrop({}, {{0, 0}, {200, 400}}, Color{0, 0, 0});
+                                              batcher.DrawRect({{50, 50}, {150, 150}}, color);
+                                          }});
+    // The second frame keeps the blur of the first.
+    EXPECT_EQ(m_application.Draw(), 5);
+    EXPECT_EQ(m_application.Draw(), 2);
+    EXPECT_TRUE(m_application.LastFrameWasDrawn());
+    EXPECT_EQ(m_application.Draw(), 0);
+    EXPECT_FALSE(m_application.LastFrameWasDrawn());
+    EXPECT_THAT(ColorAt(m_application.ReadPixels(), 100, 100), Near(255, 0, 0));
+
+    color = BLUE;
+    EXPECT_GT(m_application.Draw(), 0);
+    EXPECT_THAT(ColorAt(m_application.ReadPixels(), 100, 100), Near(0, 0, 255));
+    EXPECT_GT(m_application.DrawComplete(), 0);
+    EXPECT_TRUE(m_application.LastFrameWasDrawn());
+    EXPECT_EQ(m_application.Draw(), 0);
 }
 
 TEST_F(Drawing, PicturesOnDifferentPagesShareADrawCallAlsoWhenAPageIsAddedLater) {
