@@ -92,6 +92,7 @@ void Batcher::Begin(Vec2 screenSize) {
     m_screenSize = screenSize;
     m_clips.assign(1, Rect{{}, screenSize});
     m_isApart = false;
+    m_apartCount = 0;
     m_vertices.clear();
     m_batches.clear();
     m_covers.clear();
@@ -115,7 +116,9 @@ bool Batcher::IsVisible(const Rect& area) const { return m_clips.back().Overlaps
 void Batcher::DrawRect(const Rect& area, Paint paint) {
     const Vec2 share = m_transform.Bounds(area).Intersection(m_clips.back()).Size() / m_screenSize;
     const float shown = share.x * share.y;
-    m_isPlain = shown >= HUGE_SHARE || (shown >= LARGE_SHARE && m_batches.size() < FEW_BATCHES);
+    // Batches set apart for glass over glass are not counted, so that they change nothing else.
+    const bool isLarge = shown >= LARGE_SHARE && m_batches.size() - m_apartCount < FEW_BATCHES;
+    m_isPlain = isLarge || shown >= HUGE_SHARE;
     DrawRegion(Atlas::White(), area, paint);
     m_isPlain = false;
 }
@@ -164,6 +167,7 @@ void Batcher::DrawSliced(Sprite sprite, const Rect& area, Paint paint, float bor
         DrawRegion(region.Part({cuts[from].x, cuts[row].y}, {cuts[to].x, cuts[row + 1].y}), part, paint);
     };
     const PlainParts plain = sprite.Plain();
+    if (isOpaqueGlass && plain.Whole == OPAQUE_WHITE) return DrawOpaqueGlass(area, paint);
     for (std::size_t row = 0; row < 3; ++row) {
         if (row == 1 && plain.Waist) {
             drawPart(row, 0, 3, plain.Waist);
@@ -224,9 +228,10 @@ const Batcher::Glass* Batcher::GlassUnder(const Rect& pixels) const {
             return nullptr;
         }
         const Batch& batch = m_batches[glass->Batch];
-        const auto rest = std::span(m_vertices)
-                              .first(static_cast<std::size_t>(batch.FirstVertex + batch.VertexCount))
-                              .subspan(static_cast<std::size_t>(glass->EndVertex));
+        const auto rest =
+            std::span(m_vertices)
+                .first(static_cast<std::size_t>(batch.FirstVertex) + static_cast<std::size_t>(batch.VertexCount))
+                .subspan(static_cast<std::size_t>(glass->EndVertex));
         Rect reach{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
         for (const Vertex& vertex : rest) {
             reach = {glm::min(reach.Min, vertex.Position), glm::max(reach.Max, vertex.Position)};
@@ -301,9 +306,9 @@ void Batcher::DrawPolygon(int page, std::span<Vertex> corners) {
 }
 
 void Batcher::AppendFan(std::span<const Vertex> corners) {
-    if (corners.size() < 3) return;
-    if (m_batches.empty() || m_batches.back().Kind != m_kind || m_batches.back().IsPlain != m_isPlain ||
-        std::exchange(m_isApart, false)) {
+    const bool isAlike = !m_batches.empty() && m_batches.back().Kind == m_kind && m_batches.back().IsPlain == m_isPlain;
+    if (isAlike && m_isApart) ++m_apartCount;
+    if (!isAlike || std::exchange(m_isApart, false)) {
         m_batches.push_back(
             {.Kind = m_kind,
              .IsPlain = m_isPlain,

@@ -140,6 +140,7 @@ private:
     bool m_isPlain = false;
     /// Whether the next triangles start a batch of their own.
     bool m_isApart = false;
+    std::size_t m_apartCount = 0;
     std::vector<Rect> m_clips;
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;

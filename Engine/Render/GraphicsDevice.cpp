@@ -16,9 +16,12 @@ int ShorterSide(glm::ivec2 size) { return std::min(size.x, size.y); }
 
 template <class T>
 void Append(std::vector<std::byte>& bytes, const T& value) {
+    static_assert(!std::is_pointer_v<T>, "an address is appended as a number");
     const auto* first = reinterpret_cast<const std::byte*>(&value);
     bytes.insert(bytes.end(), first, first + sizeof(T));
 }
+
+std::uintptr_t Address(const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); }
 
 void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -107,7 +110,7 @@ void GraphicsDevice::Describe(const Batcher& frame, const Work& work) {
     Append(m_description, work.Blur);
     if (work.Blur == BlurWork::Redone) {
         // What the blur is drawn from, where it is drawn whole.
-        Append(m_description, work.BlurSource);
+        Append(m_description, Address(work.BlurSource));
         for (const Batcher::Batch& batch : work.World) {
             Append(m_description, batch.Kind);
             const auto vertices = std::as_bytes(frame.Vertices().subspan(batch.FirstVertex, batch.VertexCount));
@@ -115,7 +118,7 @@ void GraphicsDevice::Describe(const Batcher& frame, const Work& work) {
         }
     }
     if (const Material* shading = work.Shading) {
-        Append(m_description, shading);
+        Append(m_description, Address(shading));
         Append(m_description, Screen::QualityLevel());
         for (const auto& [name, value] : shading->Properties()) {
             Append(m_description, value.index());

@@ -77,7 +77,8 @@ struct Sprite::Picture {
                 Assets::ReportDamaged(error.what());
             }
             arrival.Plain = {ColorWithin(arrival.Pixels, border),
-                             ColorWithin(arrival.Pixels, {.Top = border.Top, .Bottom = border.Bottom})};
+                             ColorWithin(arrival.Pixels, {.Top = border.Top, .Bottom = border.Bottom}),
+                             ColorWithin(arrival.Pixels, {})};
             for (int level = 0; level < wanted; ++level) arrival.Pixels = arrival.Pixels.Halved();
             arrival.Pixels = arrival.Pixels.Extruded();
 

@@ -21,6 +21,8 @@ struct PlainParts {
     std::optional<Pixel> Middle;
     /// The middle together with the left and right borders.
     std::optional<Pixel> Waist;
+    /// All of it.
+    std::optional<Pixel> Whole;
 };
 
 /// A picture of Assets/Art, or none. Cheap to copy; its pixels are read when it is first drawn.
