@@ -114,7 +114,7 @@ public:
     void FindShown(std::vector<Shown>& shown) const;
 
 private:
-    /// Opaque glass, under which a later pane of the same glass needs to add only the difference of their tints.
+    /// Opaque glass: a later pane of the same tint over it need not be drawn where it fills whole pixels.
     struct Glass {
         Rect Pixels;
         /// The batch whose triangles make its look, and the end of them there.
