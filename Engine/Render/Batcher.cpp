@@ -277,8 +277,8 @@ void Batcher::DrawShaded(const Material& material) {
     m_batches.push_back({.Kind = BatchKind::Shaded, .Shading = &material});
 }
 
-void Batcher::MarkBlurSource(const void* source) {
-    m_batches.push_back({.Kind = BatchKind::BlurSource, .Source = source});
+void Batcher::MarkBlurSource(const void* source, unsigned revision) {
+    m_batches.push_back({.Kind = BatchKind::BlurSource, .Source = source, .Revision = revision});
 }
 
 AtlasRegion Batcher::RegionFor(Sprite sprite, Vec2 size) const {

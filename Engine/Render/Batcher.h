@@ -48,6 +48,8 @@ public:
         const Material* Shading = nullptr;
         /// Of a blur source: what it shows, such as its camera.
         const void* Source = nullptr;
+        /// Of a blur source: changes when what it shows has changed while nobody saw it.
+        unsigned Revision = 0;
         int FirstVertex = 0;
         int VertexCount = 0;
         /// The pixels that its triangles reach, in whole pixels.
@@ -98,7 +100,7 @@ public:
     /// Fills the screen with the material's shader. A frame can have one such material.
     void DrawShaded(const Material& material);
     /// What has been drawn up to here is what backdrops show: the picture of this source.
-    void MarkBlurSource(const void* source = nullptr);
+    void MarkBlurSource(const void* source = nullptr, unsigned revision = 0);
 
     /// The sprite at the resolution that suits drawing it at this size under the present transform.
     AtlasRegion RegionFor(Sprite sprite, Vec2 size) const;

@@ -35,7 +35,8 @@ void Camera::Draw(Batcher& batcher) const {
         batcher.SetTransform(toScreen * renderer->GetTransform().LocalToWorld());
         renderer->Draw(batcher, *this);
     }
-    if (const auto* blur = GetObject().Get<BlurSource>(); blur && blur->IsRunning()) batcher.MarkBlurSource(this);
+    if (const auto* blur = GetObject().Get<BlurSource>(); blur && blur->IsRunning())
+        batcher.MarkBlurSource(this, blur->Revision());
     DebugLines::Draw(batcher, toScreen);
 }
 

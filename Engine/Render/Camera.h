@@ -33,6 +33,15 @@ private:
 };
 
 /// While it runs beside the camera, backdrops show that camera's picture, blurred.
-class BlurSource final : public Behaviour {};
+class BlurSource final : public Behaviour {
+public:
+    /// Backdrops that hide the whole world keep the picture that they last took of it. This has them take it again,
+    /// for when the world has changed behind them.
+    void Refresh() { ++m_revision; }
+    unsigned Revision() const { return m_revision; }
+
+private:
+    unsigned m_revision = 0;
+};
 
 } // namespace Engine

@@ -73,13 +73,16 @@ int GraphicsDevice::Render(const Batcher& frame, bool isForced) {
     const auto source = find(BatchKind::BlurSource);
     const Batches world(all.begin(), source);
     const void* blurSource = source != all.end() ? source->Source : nullptr;
+    const unsigned blurRevision = source != all.end() ? source->Revision : 0;
 
-    // While the world is wholly hidden, the backdrops show it as it was when it was last seen.
+    // While the world is wholly hidden, the backdrops show it as it was when it was last seen, unless the source says
+    // that it has changed since, or new pictures may have come into it.
     BlurWork blur = BlurWork::None;
     if (std::ranges::any_of(all,
                             [&](const auto& batch) { return batch.Kind == BatchKind::Backdrop && shows(batch); })) {
         const bool isWorldSeen = std::ranges::any_of(world, shows);
-        blur = !isWorldSeen && m_isBlurKept && blurSource == m_blurSource ? BlurWork::Kept : BlurWork::Redone;
+        const bool isSameWorld = blurSource == m_blurSource && blurRevision == m_blurRevision && !m_hasNewPictures;
+        blur = !isWorldSeen && m_isBlurKept && isSameWorld ? BlurWork::Kept : BlurWork::Redone;
     }
     const auto shaded = find(BatchKind::Shaded);
     const bool isShaded = shaded != all.end() && (shows(*shaded) || (blur == BlurWork::Redone && shaded < source));
@@ -94,6 +97,7 @@ int GraphicsDevice::Render(const Batcher& frame, bool isForced) {
     if (blur == BlurWork::Redone) Blur(world);
     m_isBlurKept = blur != BlurWork::None;
     m_blurSource = blurSource;
+    m_blurRevision = blurRevision;
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, m_screenSize.x, m_screenSize.y);

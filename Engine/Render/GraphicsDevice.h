@@ -80,6 +80,7 @@ private:
     /// Whether the blurred picture is that of the last frame drawn, and of what.
     bool m_isBlurKept = false;
     const void* m_blurSource = nullptr;
+    unsigned m_blurRevision = 0;
     int m_drawCalls = 0;
     bool m_hasNewPictures = false;
     bool m_hasDrawn = false;

@@ -223,6 +223,8 @@ TEST_F(Drawing, LeavesOutWhatLaterGlassHidesAndDrawsWhatLiesBetweenTwoPanes) {
                                               batcher.DrawSprite(panel, {{20, 150}, {180, 250}}, RED);
                                               batcher.DrawBackdrop({}, {{0, 0}, {100, 400}}, Color{0, 0, 0.2f});
                                           }});
+    // The pictures arrive first, and with them the world is blurred again.
+    m_application.DrawComplete();
     const int drawCalls = m_application.DrawComplete();
     const Bitmap picture = m_application.ReadPixels();
     EXPECT_THAT(ColorAt(picture, 150, 200), Near(255, 0, 0));
@@ -285,9 +287,10 @@ TEST_F(Drawing, GlassKeepsTheWorldAsLastSeenWhileItHidesItWhole) {
     Color world = RED;
     Rect glass{{0, 0}, {200, 400}};
     const void* source = this;
+    unsigned revision = 0;
     Application::OnDrawOverlay.Subscribe({this, [&](Batcher& batcher) {
                                               batcher.DrawRect({{0, 0}, {200, 400}}, world);
-                                              batcher.MarkBlurSource(source);
+                                              batcher.MarkBlurSource(source, revision);
                                               batcher.DrawBackdrop({}, glass, Color{0, 0, 0});
                                           }});
     const auto glassColor = [&] { return ColorAt(Application::CaptureScreen(), 100, 200); };
@@ -302,6 +305,11 @@ TEST_F(Drawing, GlassKeepsTheWorldAsLastSeenWhileItHidesItWhole) {
     world = GREEN;
     source = &world;
     EXPECT_THAT(glassColor(), Near(0, 128, 0));
+    // Or the same world, said to have changed behind the glass.
+    world = RED;
+    EXPECT_THAT(glassColor(), Near(0, 128, 0));
+    ++revision;
+    EXPECT_THAT(glassColor(), Near(128, 0, 0));
 }
 
 TEST_F(Drawing, DrawsAFrameOnlyIfItLooksOtherThanTheLastOrIsForced) {

@@ -1,6 +1,7 @@
 #include "Scripts/Game/UI/Theming/CameraBlurController.h"
 
 #include "Scripts/Core/Static/GameStateEvents.h"
+#include "Scripts/Game/Manager/EnvironmentManager.h"
 #include "Scripts/Game/UI/Theming/BlurController.h"
 
 namespace Velmora::Games::Tidelorn::Game::UI {
@@ -13,12 +14,13 @@ void CameraBlurController::UpdateImageSource() {
     GetObject().Require<Engine::BlurSource>().SetEnabled(!BlurController::IsEnergySavingMode());
 }
 
-void CameraBlurController::OnEnable() {
-    GameStateEvents::OnUpdatedSettings.Subscribe({this, &CameraBlurController::UpdateImageSource});
-}
+void CameraBlurController::RefreshPicture() { GetObject().Require<Engine::BlurSource>().Refresh(); }
 
-void CameraBlurController::OnDisable() {
-    GameStateEvents::OnUpdatedSettings.Unsubscribe({this, &CameraBlurController::UpdateImageSource});
+void CameraBlurController::OnEnable() {
+    m_subscriptions.Add(GameStateEvents::OnUpdatedSettings, {this, &CameraBlurController::UpdateImageSource});
+    // An ascend or an event changes the sea while its dialog hides it.
+    m_subscriptions.Add(EnvironmentManager::OnEnvironmentChange, {this, &CameraBlurController::RefreshPicture});
+    m_subscriptions.Add(EnvironmentManager::OnEnvironmentChangeEnded, {this, &CameraBlurController::RefreshPicture});
 }
 
 } // namespace Velmora::Games::Tidelorn::Game::UI
