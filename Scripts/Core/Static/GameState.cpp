@@ -233,6 +233,39 @@ Task<> RunLoad(bool isReset, bool ignoreEvents) {
     PostInit();
 }
 
+/// The part of a save that does not wait. Returns whether the sections were staged.
+bool StartSave(GameStateOption keys, bool force, bool ignoreEvents) {
+    SaveState& state = State();
+    if (!ignoreEvents && GameState::IsInitialized()) GameStateEvents::InvokeEventNextFrame(keys);
+    if (!state.canSave) return false;
+
+    Stage(keys);
+    state.isBatchForced |= force || state.isMocked;
+    if (state.frameEnd.IsFinished()) state.frameEnd = FinishAtFrameEnd();
+    return true;
+}
+
+Task<> WaitForForcedSave() {
+    SaveState& state = State();
+    if (!state.isMocked) Log::Warning("[GameState] Forcing Save...");
+    // A copy, since whoever is resumed first may start the next frame's task.
+    co_await Task<>(state.frameEnd);
+    co_await state.batcher->WhenIdle();
+}
+
+/// Shared by every save that ends at once: a finished task is never changed by those who await it.
+Task<> FinishedTask() {
+    static const Task<> s_finished;
+    return s_finished;
+}
+
+Task<> FailedTask() {
+    auto outcome = std::make_shared<Engine::TaskState<void>>();
+    outcome->Fail();
+    outcome->Finish();
+    return Task<>(std::move(outcome));
+}
+
 } // namespace
 
 bool GameState::IsLoading() { return State().isLoading; }
@@ -279,19 +312,13 @@ void GameState::SaveSync(GameStateOption keys, bool force, bool ignoreEvents) {
 }
 
 Task<> GameState::Save(GameStateOption keys, bool force, bool ignoreEvents) {
-    SaveState& state = State();
-    if (!ignoreEvents && IsInitialized()) GameStateEvents::InvokeEventNextFrame(keys);
-    if (!state.canSave) co_return;
-
-    Stage(keys);
-    state.isBatchForced |= force || state.isMocked;
-    if (state.frameEnd.IsFinished()) state.frameEnd = FinishAtFrameEnd();
-    if (!force) co_return;
-
-    if (!state.isMocked) Log::Warning("[GameState] Forcing Save...");
-    // A copy, since whoever is resumed first may start the next frame's task.
-    co_await Task<>(state.frameEnd);
-    co_await state.batcher->WhenIdle();
+    // Most saves end at once, and those of every frame make no task of their own.
+    try {
+        if (!StartSave(keys, force, ignoreEvents) || !force) return FinishedTask();
+    } catch (...) {
+        return FailedTask();
+    }
+    return WaitForForcedSave();
 }
 
 Task<bool> GameState::FlushAll() {
