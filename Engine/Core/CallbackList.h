@@ -1,19 +1,23 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "Engine/Core/Callback.h"
 
 namespace Engine {
 
-/// Guards the moment in which a callback list is read or replaced. No callback runs under it.
+/// Guards the moment in which a callback list is read by another thread than its writer's, or replaced. No callback
+/// runs under it.
 inline std::mutex g_callbackListMutex;
 
 /// A list of callbacks that is replaced, never changed: a copy, or a walk under way, keeps the callbacks it had.
-/// It is changed on one thread and may be read on any.
+/// It is changed on one thread and may be read on any. The thread that changed it last reads it without the lock: as
+/// no other thread changes it, nothing can replace it under that thread's read.
 template <class Signature>
 class CallbackList {
 public:
@@ -61,11 +65,13 @@ private:
     using Items = std::vector<Item>;
 
     std::shared_ptr<const Items> Snapshot() const {
+        if (m_writer.load(std::memory_order_relaxed) == std::this_thread::get_id()) return m_items;
         const std::lock_guard lock(g_callbackListMutex);
         return m_items;
     }
 
     void Replace(std::shared_ptr<const Items> items) {
+        m_writer.store(std::this_thread::get_id(), std::memory_order_relaxed);
         const std::lock_guard lock(g_callbackListMutex);
         m_items.swap(items);
     }
@@ -77,6 +83,8 @@ private:
     }
 
     std::shared_ptr<const Items> m_items;
+    /// Only the writer compares equal to what it stored itself, so the order of the store does not matter.
+    std::atomic<std::thread::id> m_writer;
 };
 
 } // namespace Engine
