@@ -54,7 +54,9 @@ protected:
         OnAfterDestroy();
     }
 
+    /// The main thread alone claims the slot, so it reads it without the lock.
     static Engine::Ref<T> Slot() {
+        if (Engine::MainThread::IsCurrent()) return s_instance;
         const std::lock_guard lock(s_lock);
         return s_instance;
     }
