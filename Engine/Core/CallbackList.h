@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -16,8 +15,8 @@ namespace Engine {
 inline std::mutex g_callbackListMutex;
 
 /// A list of callbacks that is replaced, never changed: a copy, or a walk under way, keeps the callbacks it had.
-/// It is changed on one thread and may be read on any. The thread that changed it last reads it without the lock: as
-/// no other thread changes it, nothing can replace it under that thread's read.
+/// It is changed on the thread that made it and may be read on any. That thread reads it without the lock: as no other
+/// thread changes it, nothing can replace it under that thread's read.
 template <class Signature>
 class CallbackList {
 public:
@@ -65,13 +64,12 @@ private:
     using Items = std::vector<Item>;
 
     std::shared_ptr<const Items> Snapshot() const {
-        if (m_writer.load(std::memory_order_relaxed) == std::this_thread::get_id()) return m_items;
+        if (m_writer == std::this_thread::get_id()) return m_items;
         const std::lock_guard lock(g_callbackListMutex);
         return m_items;
     }
 
     void Replace(std::shared_ptr<const Items> items) {
-        m_writer.store(std::this_thread::get_id(), std::memory_order_relaxed);
         const std::lock_guard lock(g_callbackListMutex);
         m_items.swap(items);
     }
@@ -83,8 +81,8 @@ private:
     }
 
     std::shared_ptr<const Items> m_items;
-    /// Only the writer compares equal to what it stored itself, so the order of the store does not matter.
-    std::atomic<std::thread::id> m_writer;
+    /// The thread that made the list, and the only one to change it.
+    const std::thread::id m_writer = std::this_thread::get_id();
 };
 
 } // namespace Engine

@@ -1,10 +1,10 @@
+#include "Engine/Core/CallbackList.h"
+
 #include <atomic>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include "Engine/Core/CallbackList.h"
 
 namespace Engine {
 namespace {
@@ -17,8 +17,8 @@ std::vector<int> Walk(const Calls& calls) {
     return seen;
 }
 
-/// The writer reads its own list without the lock while another thread walks it: every walk, on either thread, sees
-/// a whole list of one moment.
+/// The thread that made the list reads it without the lock while another thread walks it: every walk, on either thread,
+/// sees a whole list of one moment.
 TEST(CallbackListTest, AReaderOnAnotherThreadSeesWholeListsWhileTheWriterChangesAndReadsIt) {
     constexpr int COUNT = 400;
     std::vector<Calls::Item> items;
