@@ -59,13 +59,17 @@ float AnimationClip::Seconds() const {
 void Animator::Describe(Fields<Animator>& fields) { fields.Add("m_Clips", &Animator::m_Clips); }
 
 float Animator::GetFloat(std::string_view name) const {
-    const auto found = m_floats.find(name);
-    return found == m_floats.end() ? 0.0f : found->second;
+    const auto found = std::ranges::find(m_floats, name, &Parameter::Name);
+    return found == m_floats.end() ? 0.0f : found->Value;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    const auto found = m_floats.find(name);
-    (found == m_floats.end() ? m_floats[std::string(name)] : found->second) = value;
+    const auto found = std::ranges::find(m_floats, name, &Parameter::Name);
+    if (found != m_floats.end()) {
+        found->Value = value;
+    } else {
+        m_floats.push_back({std::string(name), value});
+    }
 }
 
 void Animator::SetTrigger(std::string_view name) { Triggered(name).IsTriggered = true; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +59,14 @@ private:
     void OnLateFrame() override;
     Playback& Triggered(std::string_view name);
 
+    struct Parameter {
+        std::string Name;
+        float Value = 0.0f;
+    };
+
     std::vector<Playback> m_Clips;
-    std::map<std::string, float, std::less<>> m_floats;
+    /// An animator has a parameter or two, looked up every frame, so a search along them beats a tree.
+    std::vector<Parameter> m_floats;
 };
 
 } // namespace Engine
