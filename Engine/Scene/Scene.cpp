@@ -72,9 +72,14 @@ void Scene::StartNewBehaviours() {
 
 void Scene::Run(Behaviour::Tick tick, void (Behaviour::*call)()) {
     std::vector<Ref<Behaviour>>& ticking = State().Ticking[tick];
-    std::erase_if(ticking, [&](const Ref<Behaviour>& next) { return !next || next->m_ignoredTicks & 1 << tick; });
-    for (const Ref<Behaviour>& behaviour : ticking) {
-        if (behaviour->m_isRunning) Guard([&] { (*behaviour.*call)(); });
+    std::erase_if(ticking, [&](const Ref<Behaviour>& next) {
+        const Behaviour* behaviour = next.Get();
+        return !behaviour || behaviour->m_ignoredTicks & 1 << tick;
+    });
+    for (const Ref<Behaviour>& next : ticking) {
+        // One that an earlier one ended meanwhile is passed over.
+        Behaviour* behaviour = next.Get();
+        if (behaviour && behaviour->m_isRunning) Guard([&] { (behaviour->*call)(); });
     }
 }
 
