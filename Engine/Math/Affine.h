@@ -11,10 +11,13 @@ struct Affine {
     Vec2 Y{0.0f, 1.0f};
     Vec2 Origin{0.0f};
 
-    static Affine From(Vec2 position, float degrees, Vec2 scale) {
-        const Vec2 right = degrees == 0.0f ? Vec2{1.0f, 0.0f} : Rotated({1.0f, 0.0f}, degrees);
+    static Affine From(Vec2 position, float degrees, Vec2 scale) { return From(position, Right(degrees), scale); }
+    /// With the direction of the turned x axis known.
+    static Affine From(Vec2 position, Vec2 right, Vec2 scale) {
         return {right * scale.x, Vec2{-right.y, right.x} * scale.y, position};
     }
+    /// Where a turn takes the x axis.
+    static Vec2 Right(float degrees) { return degrees == 0.0f ? Vec2{1.0f, 0.0f} : Rotated({1.0f, 0.0f}, degrees); }
 
     Vec2 Vector(Vec2 vector) const { return X * vector.x + Y * vector.y; }
     Vec2 Point(Vec2 point) const { return Vector(point) + Origin; }

@@ -16,8 +16,6 @@ void Transform::SetPosition(Vec2 position) {
     if (toParent.X != Vec2{0.0f}) SetLocalPosition(toParent.Point(position));
 }
 
-float Transform::Rotation() const { return Parent() ? Parent()->Rotation() + m_rotation : m_rotation; }
-
 Vec2 Transform::WorldScale() const { return Parent() ? Parent()->WorldScale() * m_scale : m_scale; }
 
 void Transform::SetAnchors(Vec2 min, Vec2 max) {
@@ -36,9 +34,25 @@ void Transform::Invalidate() {
 }
 
 void Transform::Update() const {
-    m_size = AnchorSpan() + m_sizeDelta;
-    m_localToWorld = Affine::From(LocalPosition(), m_rotation, m_scale);
-    if (const Transform* parent = Parent()) m_localToWorld = parent->LocalToWorld() * m_localToWorld;
+    // The sums of AnchorSpan, AnchorPoint and Rotation, with the parent looked up once.
+    const Transform* parent = Parent();
+    const Vec2 parentSize = parent ? parent->Size() : Vec2{0.0f};
+    const Vec2 span = parent ? (m_anchorMax - m_anchorMin) * parentSize : Vec2{0.0f};
+    const Vec2 anchorPoint =
+        parent ? (glm::mix(m_anchorMin, m_anchorMax, m_pivot) - parent->m_pivot) * parentSize : Vec2{0.0f};
+    m_size = span + m_sizeDelta;
+
+    // A rotation of NaN is never equal to itself, and so is turned again each time, as it was before.
+    if (m_rotation != m_rightDegrees) {
+        m_right = Affine::Right(m_rotation);
+        m_rightDegrees = m_rotation;
+    }
+    m_localToWorld = Affine::From(anchorPoint + m_anchoredPosition, m_right, m_scale);
+    m_worldRotation = m_rotation;
+    if (parent) {
+        m_localToWorld = parent->m_localToWorld * m_localToWorld;
+        m_worldRotation = parent->m_worldRotation + m_rotation;
+    }
     m_isStale = false;
 }
 

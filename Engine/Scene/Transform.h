@@ -33,7 +33,7 @@ public:
     Vec2 Position() const { return LocalToWorld().Origin; }
     /// Does nothing under a parent that is scaled to nothing.
     void SetPosition(Vec2 position);
-    float Rotation() const;
+    float Rotation() const { return Updated().m_worldRotation; }
     void SetRotation(float degrees) { SetLocalRotation(degrees - (Rotation() - m_rotation)); }
     /// The product of the scales from here to the top.
     Vec2 WorldScale() const;
@@ -101,6 +101,10 @@ private:
     mutable bool m_isStale = true;
     mutable Affine m_localToWorld;
     mutable Vec2 m_size{0.0f};
+    mutable float m_worldRotation = 0.0f;
+    /// The x axis turned by the rotation below, which most updates find unchanged.
+    mutable float m_rightDegrees = 0.0f;
+    mutable Vec2 m_right{1.0f, 0.0f};
 };
 
 } // namespace Engine

@@ -175,6 +175,24 @@ TEST_F(SceneTest, AnchoredRectanglesFollowTheirParent) {
     EXPECT_EQ(icon.WorldRect(), (Rect{{370, 880}, {470, 980}}));
 }
 
+TEST_F(SceneTest, ATurnReadOnceFollowsItsParentsLaterTurnsAndAMove) {
+    Object& root = Build(R"(<Object name="Root"><Object name="Arm" rotation="30"><Object name="Hand" position="2 0"
+        rotation="15"/></Object><Object name="Other" rotation="-90"/></Object>)");
+    Transform& hand = root.Find("Arm/Hand")->GetTransform();
+    EXPECT_EQ(hand.Rotation(), 45);
+    root.Find("Arm")->GetTransform().SetLocalRotation(60);
+    EXPECT_EQ(hand.Rotation(), 75);
+    EXPECT_LT(glm::distance(hand.Position(), Vec2(1, std::sqrt(3.0f))), 1e-5f);
+    root.GetTransform().SetLocalRotation(-60);
+    EXPECT_EQ(hand.Rotation(), 15);
+    EXPECT_LT(glm::distance(hand.Position(), Vec2(2, 0)), 1e-5f);
+
+    hand.GetObject().SetParent(root.Find("Other"));
+    EXPECT_EQ(hand.Rotation(), -135);
+    hand.SetLocalRotation(90);
+    EXPECT_EQ(hand.Rotation(), -60);
+}
+
 TEST_F(SceneTest, ReparentingKeepsThePoseAndSurvivesAZeroScale) {
     Object& root = Build(R"(<Object name="Root"><Object name="Prey" position="3 4" scale="2"/>
         <Object name="Mouth" position="1 1" rotation="90" scale="4"/><Object name="Flat" scale="0"/></Object>)");
