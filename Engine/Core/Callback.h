@@ -65,6 +65,13 @@ public:
         return body->Call(std::forward<Args>(args)...);
     }
 
+    /// The same call for a caller that holds this callback until the call returns, as a walk over a list's snapshot
+    /// does: that spares the copy which guards against the call destroying it.
+    Result CallHeld(Args... args) const {
+        if (!*this) return Result();
+        return m_body->Call(std::forward<Args>(args)...);
+    }
+
     explicit operator bool() const { return m_body && !m_owner.HasEnded(); }
     const Lifetime& GetLifetime() const { return m_owner; }
 

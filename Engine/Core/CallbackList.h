@@ -46,11 +46,13 @@ public:
     }
 
     bool IsEmpty() const {
-        const auto items = Snapshot();
-        return !items || std::none_of(items->begin(), items->end(), [](const Item& item) { return bool(item); });
+        // Nothing is called here, so the writer needs no copy to keep the list from being replaced.
+        if (m_writer == std::this_thread::get_id()) return HasNoLiving(m_items.get());
+        return HasNoLiving(Snapshot().get());
     }
 
-    /// Visits the callbacks of this moment whose owners are still there at their turn. A visit may destroy the list.
+    /// Visits the callbacks of this moment whose owners are still there at their turn. A visit may destroy the list;
+    /// the callbacks visited are held until the walk ends, so a visit may call them with `CallHeld`.
     template <class Visit>
     void ForEach(Visit visit) const {
         const auto items = Snapshot();
@@ -62,6 +64,10 @@ public:
 
 private:
     using Items = std::vector<Item>;
+
+    static bool HasNoLiving(const Items* items) {
+        return !items || std::none_of(items->begin(), items->end(), [](const Item& item) { return bool(item); });
+    }
 
     std::shared_ptr<const Items> Snapshot() const {
         if (m_writer == std::this_thread::get_id()) return m_items;

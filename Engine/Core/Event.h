@@ -16,7 +16,7 @@ public:
     bool HasListeners() const { return !m_listeners.IsEmpty(); }
 
     void Invoke(Args... args) const {
-        m_listeners.ForEach([&](const Listener& listener) { Guard([&] { listener(args...); }); });
+        m_listeners.ForEach([&](const Listener& listener) { Guard([&] { listener.CallHeld(args...); }); });
     }
 
 private:

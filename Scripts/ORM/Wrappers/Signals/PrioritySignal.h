@@ -65,7 +65,7 @@ private:
         if (!entries) return;
         for (const Entry& entry : *entries) {
             SignalHelper::Isolate([&] {
-                if (entry.Call && entry.Call(args...).value_or(std::is_void_v<T>)) OnFired.Invoke(args...);
+                if (entry.Call && entry.Call.CallHeld(args...).value_or(std::is_void_v<T>)) OnFired.Invoke(args...);
             });
         }
     }

@@ -64,7 +64,7 @@ public:
 protected:
     template <class... Args>
     void CallObservers(const Args&... args) const {
-        m_action.ForEach([&](const Observer& observer) { SignalHelper::Isolate([&] { observer(args...); }); });
+        m_action.ForEach([&](const Observer& observer) { SignalHelper::Isolate([&] { observer.CallHeld(args...); }); });
     }
 
 private:
