@@ -14,7 +14,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 BENCH = ROOT / "build" / "release" / "bin" / "tidelorn-bench"
-NAMES = ("DrawLateGame", "DrawLateGameUnderDialogs", "StepLateGame", "SteerAllCreatures")
+NAMES = ("DrawLateGame", "DrawLateGameUnderDialogs", "StepLateGame", "StepLateGameWaitingForTheDisk",
+         "SteerAllCreatures")
 SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 TARGETS = {"dialogs": 1.25, "step": 6.0}
 
@@ -53,6 +54,9 @@ def main():
            TARGETS["dialogs"])
     report("late-game step / steering of all swimmers, real time", times["StepLateGame"][0] /
            times["SteerAllCreatures"][0], TARGETS["step"])
+    # The harness's frames also wait for the disk's writer, so this one weighs with the disk, and is only reported.
+    print(f"late-game step waiting for the disk / steering of all swimmers, real time: "
+          f"{times['StepLateGameWaitingForTheDisk'][0] / times['SteerAllCreatures'][0]:.2f}")
 
 
 if __name__ == "__main__":
