@@ -22,6 +22,8 @@ struct World {
     std::vector<Contact> Contacts;
     std::vector<Contact> PreviousContacts;
     bool IsStepping = false;
+    /// The triggers' shapes in the world during a step, kept from step to step for their room.
+    std::vector<Trigger::Capsule> Shapes;
 };
 
 using Handle = void (ITriggerHandler::*)(Trigger&);
@@ -41,15 +43,18 @@ void TellBoth(const Contact& contact, Handle handle) {
     Tell(*contact.Other, *contact.Probe, handle);
 }
 
-void FindContacts(const std::vector<Trigger*>& triggers, std::vector<Contact>& contacts) {
+void FindContacts(const std::vector<Trigger*>& triggers, std::vector<Trigger::Capsule>& shapes,
+                  std::vector<Contact>& contacts) {
+    // Nothing is told of a contact until all are found, so each shape is worked out once.
+    shapes.clear();
+    if (std::ranges::none_of(triggers, &Trigger::IsProbe)) return;
+    for (const Trigger* trigger : triggers) shapes.push_back(trigger->WorldShape());
+
     for (size_t i = 0; i < triggers.size(); ++i) {
         if (!triggers[i]->IsProbe()) continue;
-        const Trigger::Capsule shape = triggers[i]->WorldShape();
         for (size_t j = 0; j < triggers.size(); ++j) {
             const bool isAlreadyTested = j <= i && triggers[j]->IsProbe();
-            if (!isAlreadyTested && shape.Overlaps(triggers[j]->WorldShape())) {
-                contacts.push_back({triggers[i], triggers[j]});
-            }
+            if (!isAlreadyTested && shapes[i].Overlaps(shapes[j])) contacts.push_back({triggers[i], triggers[j]});
         }
     }
 }
@@ -76,11 +81,11 @@ void Physics::Remove(Trigger& trigger) {
 }
 
 void Physics::Step() {
-    auto& [triggers, contacts, previous, isStepping] = Immortal<World>();
+    auto& [triggers, contacts, previous, isStepping, shapes] = Immortal<World>();
     isStepping = true;
     previous.swap(contacts);
     contacts.clear();
-    FindContacts(triggers, contacts);
+    FindContacts(triggers, shapes, contacts);
 
     for (const Contact& contact : previous) {
         if (contact.Probe && contact.Other && !IsAmong(contact, contacts)) {
