@@ -1,6 +1,7 @@
 #include "Scripts/Numbers/HugeNumber.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -23,6 +24,14 @@ constexpr int MAX_PLAIN_EXPONENT = 11;
 template <class T>
 int ClampToInt(T value) {
     return static_cast<int>(std::clamp<T>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+/// ClampToInt of the sum taken in 64 bits, in an add and a conditional move.
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return sum;
 }
 
 template <class T>
@@ -138,9 +147,13 @@ HugeNumber operator+(HugeNumber a, HugeNumber b) {
 HugeNumber operator*(HugeNumber a, HugeNumber b) {
     const float product = a.m_value * b.m_value;
     const int exponent = ClampToInt(std::int64_t{a.m_exponent} + b.m_exponent);
-    const float magnitude = std::abs(product);
+    // The range is checked on the bits, in one compare: the magnitude's bits order as it does, and NaNs lie above.
+    const std::uint32_t magnitudeBits = std::bit_cast<std::uint32_t>(product) & 0x7fff'ffffU;
+    constexpr auto ONE = std::bit_cast<std::uint32_t>(1.0f);
+    constexpr auto TEN = std::bit_cast<std::uint32_t>(10.0f);
+    constexpr auto HUNDRED = std::bit_cast<std::uint32_t>(100.0f);
     // What the constructor would do out here, called by value, so that the result of the usual path stays in registers.
-    if (!(magnitude >= 1 && magnitude < 100)) [[unlikely]]
+    if (magnitudeBits - ONE >= HUNDRED - ONE) [[unlikely]]
         return HugeNumber::Normalized(product, exponent);
 
     // Two normal mantissas multiply to [1, 100), where the power is known: the general normalisation's rounding is done
@@ -148,12 +161,22 @@ HugeNumber operator*(HugeNumber a, HugeNumber b) {
     // since floats there lie further apart than eight-digit decimals; so both halves take one path, without a branch
     // that would be mispredicted whenever a product crosses 10. The largest float below 100 rounds to 99'999'992, so
     // nothing carries.
-    constexpr double SCALES[] = {HugeNumberHelper::PowerOf10(7), HugeNumberHelper::PowerOf10(6)};
-    const int isTens = magnitude >= 10 ? 1 : 0;
-    const int digits = HugeNumberHelper::RoundToEightDigits(magnitude * SCALES[isTens]);
+    //
+    // The product scaled to eight digits would be exact in a double (24 bits times the 17 of 10^7), with a fraction
+    // that is a multiple of 2^-16: no remainder lies between the 15-digit lift and one half, and the rounding is half
+    // away from zero, nothing more. That is done in registers, sign and all. Adding 1.5 × 2^52 and taking it away
+    // rounds to the nearest whole; scaling by a hair more than the power of ten lifts the magnitude by 1e-7 to 1e-6,
+    // far above the scaling's own error (1.1e-8 at most) and far below the step of 2^-16, so that a half goes up and
+    // nothing else moves. That whole number is the general rounding's, signed, and goes back down as it does there.
+    constexpr double HAIR_ABOVE = 1 + 1e-14;
+    constexpr double SCALES[] = {HugeNumberHelper::PowerOf10(7) * HAIR_ABOVE,
+                                 HugeNumberHelper::PowerOf10(6) * HAIR_ABOVE};
+    constexpr double TO_WHOLE = 0x1.8p52;
+    const int isTens = magnitudeBits >= TEN ? 1 : 0;
+    const double digits = (static_cast<double>(product) * SCALES[isTens] + TO_WHOLE) - TO_WHOLE;
     HugeNumber result;
-    result.m_value = std::copysign(static_cast<float>(digits * 1e-7), product);
-    result.m_exponent = ClampToInt(std::int64_t{exponent} + isTens);
+    result.m_value = static_cast<float>(digits * 1e-7);
+    result.m_exponent = SaturatingAdd(exponent, isTens);
     return result;
 }
 

@@ -90,6 +90,8 @@ TEST(HugeNumber, MultipliesAsTheGeneralNormalisationOfTheProductDoes) {
                           {H(9.9999999f), H(9.9999999f)},
                           {H(3.3333333f, 4), H(3.3333333f, -9)},
                           {H(1.0000001f), H(9.9999999f)},
+                          {H(5.00390625f), H(2)}, // 10.0078125, a tie at the ninth digit
+                          {H(-5.00390625f), H(2)},
                           {H(-2.5f), H(4)},
                           {H(-9.5f), H(-9.5f)},
                           {H(0, 3), H(7, 4)},
@@ -99,7 +101,8 @@ TEST(HugeNumber, MultipliesAsTheGeneralNormalisationOfTheProductDoes) {
                           {H(5, INT_MIN), H(5, INT_MIN)},
                           {H(1, INT_MIN), H(1, INT_MIN)},
                           {H().Set("0.5e3"), H().Set("0.5e1")},
-                          {H().Set("-30e2"), H(3)}};
+                          {H().Set("-30e2"), H(3)},
+                          {H().Set("-25"), H(-4)}};
     for (const auto& [a, b] : pairs) check(a, b);
     ExpectFields({{H(2) * H(5), 1, 1}, {H(-2.5f) * H(4), -1, 1}, {H(5, INT_MIN) * H(5, INT_MIN), 2.5f, INT_MIN + 1}});
 
