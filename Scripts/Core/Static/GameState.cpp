@@ -260,7 +260,7 @@ Task<> FinishedTask() {
 }
 
 Task<> FailedTask() {
-    auto outcome = std::make_shared<Engine::TaskState<void>>();
+    auto outcome = Engine::MakeTaskState<void>();
     outcome->Fail();
     outcome->Finish();
     return Task<>(std::move(outcome));
