@@ -26,11 +26,8 @@ struct Outstanding {
 } // namespace
 
 struct BackgroundJob::Mark {
-    explicit Mark(std::uint64_t ticket) : Ticket(ticket) { Immortal<Outstanding>().Add(1); }
-    ~Mark() {
-        // What waits for the last job to end looks once a frame.
-        if (Immortal<Outstanding>().Add(-1)) MainThread::WakeUp();
-    }
+    explicit Mark(std::uint64_t ticket) : Ticket(ticket) { Begin(); }
+    ~Mark() { End(); }
 
     std::uint64_t Ticket;
 };
@@ -38,6 +35,13 @@ struct BackgroundJob::Mark {
 BackgroundJob::BackgroundJob() : m_mark(std::make_shared<Mark>(MainThread::NextTicket())) {}
 
 void BackgroundJob::Answer(std::function<void()> answer) const { MainThread::Post(m_mark->Ticket, std::move(answer)); }
+
+void BackgroundJob::Begin() { Immortal<Outstanding>().Add(1); }
+
+void BackgroundJob::End() {
+    // What waits for the last job to end looks once a frame.
+    if (Immortal<Outstanding>().Add(-1)) MainThread::WakeUp();
+}
 
 bool BackgroundJob::AnyOutstanding() {
     Outstanding& jobs = Immortal<Outstanding>();

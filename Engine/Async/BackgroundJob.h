@@ -17,6 +17,11 @@ public:
     /// which their jobs were made.
     void Answer(std::function<void()> answer) const;
 
+    /// Count as one job from `Begin` to its `End`, for a thread of its own that is handed work again and again and
+    /// should not make a job each time.
+    static void Begin();
+    static void End();
+
     static bool AnyOutstanding();
     /// False when the time ran out first.
     static bool WaitForAll(std::chrono::milliseconds patience);

@@ -59,6 +59,14 @@ std::string ToJson(const T& value) {
     return writer.Take();
 }
 
+/// The same, written over `text`, which keeps its room: for a value that is written again and again.
+template <class T>
+void ToJson(const T& value, std::string& text) {
+    JsonWriter writer(std::move(text));
+    WriteValue(value, writer);
+    text = writer.Take();
+}
+
 /// Members that the text leaves out keep their values. Throws a `DataError`.
 template <class T>
 void FromJson(std::string_view text, T& value, UnknownFields unknown = UnknownFields::Ignore,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -10,6 +11,10 @@ namespace Engine {
 /// not-a-number), and bytes that are not UTF-8 become U+FFFD.
 class JsonWriter {
 public:
+    JsonWriter() = default;
+    /// Writes into this text's room, after emptying it.
+    explicit JsonWriter(std::string room) : m_text(std::move(room)) { m_text.clear(); }
+
     void BeginRecord() { Open('{'); }
     void EndRecord() { Close('}'); }
     void BeginList() { Open('['); }

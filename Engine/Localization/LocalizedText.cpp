@@ -22,30 +22,44 @@ std::string_view LocalizedText::Key() const {
     return std::string_view(m_reference).substr(std::min(Table().size() + 1, m_reference.size()));
 }
 
-void LocalizedText::SetVariable(std::string_view name, std::string value) {
-    m_variables.insert_or_assign(std::string(name), std::move(value));
+void LocalizedText::SetVariable(std::string_view name, std::string_view value) {
+    if (const auto known = m_variables.find(name); known != m_variables.end()) {
+        known->second = value;
+    } else {
+        m_variables.emplace(name, value);
+    }
 }
 
-LocalizedText LocalizedText::With(std::string_view name, std::string value) const {
+LocalizedText LocalizedText::With(std::string_view name, std::string_view value) const {
     LocalizedText copy = *this;
-    copy.SetVariable(name, std::move(value));
+    copy.SetVariable(name, value);
     return copy;
 }
 
 std::string LocalizedText::Resolve() const {
-    if (IsEmpty()) return {};
+    std::string text;
+    Resolve(text);
+    return text;
+}
+
+void LocalizedText::Resolve(std::string& text) const {
+    text.clear();
+    if (IsEmpty()) return;
     const std::string* entry = Localization::Find(Table(), Key());
     if (!entry) {
         if (Immortal<ReportedEntries>().insert(m_reference).second) Log::Error("There is no string {}", m_reference);
-        return m_reference;
+        text = m_reference;
+        return;
     }
 
-    std::string text;
     std::string_view rest = *entry;
     while (true) {
         const std::size_t open = rest.find('{');
         const std::size_t close = rest.find('}', open);
-        if (close == rest.npos) return text.append(rest);
+        if (close == rest.npos) {
+            text.append(rest);
+            return;
+        }
         const auto variable = m_variables.find(rest.substr(open + 1, close - open - 1));
         if (variable == m_variables.end()) {
             text.append(rest.substr(0, close + 1));

@@ -22,14 +22,17 @@ public:
     std::string_view Table() const;
     std::string_view Key() const;
 
-    void SetVariable(std::string_view name, std::string value);
+    /// A value set before keeps its room for the new one.
+    void SetVariable(std::string_view name, std::string_view value);
     /// A copy with that variable set.
-    [[nodiscard]] LocalizedText With(std::string_view name, std::string value) const;
+    [[nodiscard]] LocalizedText With(std::string_view name, std::string_view value) const;
 
     /// The entry in the selected language, with its placeholders filled in. A placeholder without a variable stays as
     /// it is, and a value is never searched for further ones. An entry that does not exist is logged, and shows as its
     /// reference; an empty reference gives the empty string.
     std::string Resolve() const;
+    /// The same, written over `text`, which keeps its room: for a text that is resolved again and again.
+    void Resolve(std::string& text) const;
 
     bool operator==(const LocalizedText&) const = default;
 

@@ -92,11 +92,12 @@ std::optional<PreferenceStore::Values> PreferenceStore::ReadFile(const fs::path&
 void PreferenceStore::Close() {
     Produce();
     // Whether or not anything has changed: a write still under way may yet fail and need this second try.
-    if (m_writer) m_writer->Write(TakeChanges());
+    if (m_writer) WriteChanges();
     m_writer.reset();
     m_file.clear();
     m_values.clear();
     m_changedKeys.clear();
+    m_changedCount = 0;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {
@@ -128,13 +129,32 @@ void PreferenceStore::Store(std::string_view key, Database::Value value) {
     } else {
         return;
     }
+    NoteChanged(key);
+}
+
+void PreferenceStore::StoreText(std::string_view key, const std::string& text) {
+    const auto entry = m_values.find(key);
+    if (entry == m_values.end()) {
+        m_values.emplace(key, text);
+    } else if (auto* stored = std::get_if<std::string>(&entry->second)) {
+        if (*stored == text) return;
+        stored->assign(text);
+    } else {
+        entry->second = text;
+    }
+    NoteChanged(key);
+}
+
+void PreferenceStore::NoteChanged(std::string_view key) {
     // Looked up first, since emplacing a key that is there already would still make a node.
-    if (!m_changedKeys.contains(key)) m_changedKeys.emplace(key);
+    auto entry = m_changedKeys.find(key);
+    if (entry == m_changedKeys.end()) entry = m_changedKeys.emplace(key, false).first;
+    if (!std::exchange(entry->second, true)) ++m_changedCount;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     Unmark(key);
-    if (m_values.erase(std::string(key))) m_changedKeys.emplace(key);
+    if (m_values.erase(std::string(key))) NoteChanged(key);
 }
 
 void PreferenceStore::SetProducer(std::string_view key, Producer producer) {
@@ -177,14 +197,17 @@ void PreferenceStore::ProduceEntry(Producers::value_type& entry) {
     // Unmarked first: a producer that fails leaves the last text in place rather than failing at every read.
     entry.second.IsMarked = false;
     --m_markedCount;
-    Guard([&] { Store(entry.first, entry.second.Produce()); });
+    Guard([&] {
+        entry.second.Produce(m_produced);
+        StoreText(entry.first, m_produced);
+    });
 }
 
 void PreferenceStore::Flush() {
     Produce();
     m_secondsSinceFlush = 0;
     m_isFlushRequested = false;
-    if (m_writer && (!m_changedKeys.empty() || m_writer->IsBehind())) m_writer->Write(TakeChanges());
+    if (m_writer && (m_changedCount > 0 || m_writer->IsBehind())) WriteChanges();
 }
 
 void PreferenceStore::EndFrame(float realDeltaSeconds) {
@@ -222,13 +245,15 @@ fs::path PreferenceStore::Backup(Changes changes) {
     return file;
 }
 
-PreferenceStore::Changes PreferenceStore::TakeChanges() {
-    Changes changes;
-    for (const std::string& key : std::exchange(m_changedKeys, {})) {
+void PreferenceStore::WriteChanges() {
+    m_cut.clear();
+    for (auto& [key, isChanged] : m_changedKeys) {
+        if (!std::exchange(isChanged, false)) continue;
         const auto entry = m_values.find(key);
-        changes.emplace(key, entry != m_values.end() ? std::optional(entry->second) : std::nullopt);
+        m_cut.emplace_back(key, entry != m_values.end() ? &entry->second : nullptr);
     }
-    return changes;
+    m_changedCount = 0;
+    m_writer->Write(m_cut);
 }
 
 PreferenceStore& Preferences() {

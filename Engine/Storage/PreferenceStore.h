@@ -6,9 +6,10 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Support/Database.h"
 
@@ -29,7 +30,10 @@ public:
     /// A key without a value has been deleted.
     using Changes = std::map<std::string, std::optional<Support::Database::Value>>;
     using Values = std::map<std::string, Support::Database::Value, std::less<>>;
-    using Producer = std::function<std::string()>;
+    /// A key and its new value, or none for a deletion.
+    using Change = std::pair<std::string_view, const Support::Database::Value*>;
+    /// Writes the key's text over the one given, whose room it may keep.
+    using Producer = std::function<void(std::string& text)>;
 
     PreferenceStore();
     ~PreferenceStore();
@@ -88,16 +92,26 @@ private:
 
     void Set(std::string_view key, Support::Database::Value value);
     void Store(std::string_view key, Support::Database::Value value);
+    /// Copies the text into the room of the key's last one.
+    void StoreText(std::string_view key, const std::string& text);
+    void NoteChanged(std::string_view key);
     void Unmark(std::string_view key);
     /// Makes the key's text if it is marked.
     void ProduceKey(std::string_view key);
     void ProduceEntry(Producers::value_type& entry);
-    Changes TakeChanges();
+    /// Hands the changed keys to the writer, and starts the next cut.
+    void WriteChanges();
 
     Values m_values;
     Producers m_producers;
     std::size_t m_markedCount = 0;
-    std::set<std::string, std::less<>> m_changedKeys;
+    /// Every key changed since the store was opened, and whether it has been since the last cut. A key stays, so that
+    /// changing it again takes no memory.
+    std::map<std::string, bool, std::less<>> m_changedKeys;
+    std::size_t m_changedCount = 0;
+    /// Room kept for the cut and for a produced text.
+    std::vector<Change> m_cut;
+    std::string m_produced;
     std::filesystem::path m_file;
     std::unique_ptr<PreferenceWriter> m_writer;
     float m_secondsSinceFlush = 0;

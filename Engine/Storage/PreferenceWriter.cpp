@@ -1,34 +1,101 @@
 #include "Engine/Storage/PreferenceWriter.h"
 
+#include "Engine/Async/BackgroundJob.h"
+#include "Engine/Core/Guard.h"
 #include "Engine/Core/Log.h"
 #include "Support/StorageError.h"
 
 namespace Engine {
+namespace {
 
-void PreferenceWriter::Write(Changes changes) {
-    m_worker.Post([this, changes = std::move(changes)]() mutable {
-        changes.merge(m_unwritten);
-        m_unwritten = std::move(changes);
-        CommitUnwritten();
+using Support::Database;
+
+/// Copied into the room of the value before it, where it is text of the same kind.
+void Assign(std::optional<Database::Value>& value, const Database::Value* latest) {
+    if (!latest) {
+        value.reset();
+    } else if (std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+               text && std::holds_alternative<std::string>(*latest)) {
+        text->assign(std::get<std::string>(*latest));
+    } else {
+        value = *latest;
+    }
+}
+
+void Put(Database& database, const std::string& key, const std::optional<Database::Value>& value) {
+    if (value) {
+        database.Run("INSERT OR REPLACE INTO preferences VALUES(?, ?)", {key, *value});
+    } else {
+        database.Run("DELETE FROM preferences WHERE key = ?", {key});
+    }
+}
+
+} // namespace
+
+PreferenceWriter::PreferenceWriter(Database database) : m_database(std::move(database)), m_thread([this] { Run(); }) {}
+
+PreferenceWriter::~PreferenceWriter() {
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_isClosing = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
+void PreferenceWriter::Write(std::span<const Change> changes) {
+    {
+        const std::scoped_lock lock(m_mutex);
+        for (const auto& [key, value] : changes) {
+            auto entry = m_handed.find(key);
+            if (entry == m_handed.end()) entry = m_handed.try_emplace(std::string(key)).first;
+            Assign(entry->second.Value, value);
+            entry->second.IsPending = true;
+        }
+        m_hasHanded = true;
+        if (!std::exchange(m_isOutstanding, true)) BackgroundJob::Begin();
+    }
+    m_wake.notify_one();
+}
+
+void PreferenceWriter::Commit(Database& database, const Changes& changes) {
+    database.Transact([&] {
+        for (const auto& [key, value] : changes) Put(database, key, value);
     });
 }
 
-void PreferenceWriter::Commit(Support::Database& database, const Changes& changes) {
-    database.Transact([&] {
-        for (const auto& [key, value] : changes) {
-            if (value) {
-                database.Run("INSERT OR REPLACE INTO preferences VALUES(?, ?)", {key, *value});
-            } else {
-                database.Run("DELETE FROM preferences WHERE key = ?", {key});
-            }
+void PreferenceWriter::Run() {
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_wake.wait(lock, [this] { return m_hasHanded || m_isClosing; });
+        if (!m_hasHanded) return;
+        m_hasHanded = false;
+        // Swapped, so that the older text's room goes back for the next cut of the same key.
+        for (auto& [key, handed] : m_handed) {
+            if (!std::exchange(handed.IsPending, false)) continue;
+            Entry& unwritten = m_unwritten.try_emplace(key).first->second;
+            std::swap(unwritten.Value, handed.Value);
+            unwritten.IsPending = true;
         }
-    });
+        lock.unlock();
+        Guard([this] { CommitUnwritten(); });
+        lock.lock();
+        if (!m_hasHanded && std::exchange(m_isOutstanding, false)) {
+            lock.unlock();
+            BackgroundJob::End();
+            lock.lock();
+        }
+    }
 }
 
 void PreferenceWriter::CommitUnwritten() {
     try {
-        Commit(m_database, m_unwritten);
-        m_unwritten.clear();
+        m_database.Transact([&] {
+            for (const auto& [key, entry] : m_unwritten) {
+                if (entry.IsPending) Put(m_database, key, entry.Value);
+            }
+        });
+        for (auto& [key, entry] : m_unwritten) entry.IsPending = false;
         if (m_isBehind.exchange(false)) Log::Info("[Preferences] Saving works again.");
     } catch (const Support::StorageError& error) {
         if (!m_isBehind.exchange(true)) {

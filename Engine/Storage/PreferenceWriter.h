@@ -1,21 +1,35 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <span>
+#include <thread>
 
-#include "Engine/Async/SerialWorker.h"
 #include "Engine/Storage/PreferenceStore.h"
 
 namespace Engine {
 
-/// Takes the preference store's changes to the disk, off the main thread. Changes that the disk refuses are kept and
-/// go with the next ones, in one transaction.
+/// Takes the preference store's changes to the disk, on a thread of its own. Each cut of changes goes in one
+/// transaction, together with any cut that came while the last was being written, so the file holds one whole cut or
+/// the next. Changes that the disk refuses are kept and go with the next ones, in one transaction.
+///
+/// The room for the keys and values is kept from one cut to the next, so that a running game writes without taking
+/// memory on the main thread.
 class PreferenceWriter {
 public:
     using Changes = PreferenceStore::Changes;
+    using Change = PreferenceStore::Change;
 
-    explicit PreferenceWriter(Support::Database database) : m_database(std::move(database)) {}
+    explicit PreferenceWriter(Support::Database database);
+    /// Writes what is left, and waits for the disk.
+    ~PreferenceWriter();
+    PreferenceWriter(const PreferenceWriter&) = delete;
+    PreferenceWriter& operator=(const PreferenceWriter&) = delete;
 
-    void Write(Changes changes);
+    /// The values are copied before it returns. A cut without changes tries again what the disk refused. Counts as
+    /// outstanding background work until the disk has answered.
+    void Write(std::span<const Change> changes);
 
     /// The last write failed.
     bool IsBehind() const { return m_isBehind; }
@@ -24,12 +38,28 @@ public:
     static void Commit(Support::Database& database, const Changes& changes);
 
 private:
+    /// A key's latest value, or none for a deletion, and whether it has yet to be written.
+    struct Entry {
+        std::optional<Support::Database::Value> Value;
+        bool IsPending = false;
+    };
+    using Entries = std::map<std::string, Entry, std::less<>>;
+
+    void Run();
     void CommitUnwritten();
 
     Support::Database m_database;
-    Changes m_unwritten;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    /// Under the lock: what the main thread has handed over.
+    Entries m_handed;
+    bool m_hasHanded = false;
+    bool m_isOutstanding = false;
+    bool m_isClosing = false;
+    /// The writer's own.
+    Entries m_unwritten;
     std::atomic<bool> m_isBehind = false;
-    SerialWorker m_worker;
+    std::thread m_thread;
 };
 
 } // namespace Engine

@@ -77,10 +77,11 @@ float FontFace::AdvanceOf(char32_t codePoint) const {
     return handles->ToEm(hb_font_get_glyph_h_advance(handles->Shaper.get(), glyph));
 }
 
-std::vector<FontFace::Glyph> FontFace::Shape(std::string_view text, std::size_t begin, std::size_t end,
-                                             bool isSpaced) const {
+void FontFace::Shape(std::string_view text, std::size_t begin, std::size_t end, bool isSpaced,
+                     std::vector<Glyph>& glyphs) const {
+    glyphs.clear();
     const Handles* handles = Open();
-    if (!handles) return {};
+    if (!handles) return;
     hb_buffer_t* buffer = handles->Buffer.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf8(buffer, text.data(), static_cast<int>(text.size()), static_cast<unsigned>(begin),
@@ -93,12 +94,11 @@ std::vector<FontFace::Glyph> FontFace::Shape(std::string_view text, std::size_t 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-    std::vector<Glyph> glyphs(count);
+    glyphs.resize(count);
     for (unsigned i = 0; i < count; ++i) {
         glyphs[i] = {infos[i].codepoint, infos[i].cluster, handles->ToEm(positions[i].x_advance),
                      handles->ToEm(positions[i].x_offset), handles->ToEm(positions[i].y_offset)};
     }
-    return glyphs;
 }
 
 FontFace::Coverage FontFace::Rasterize(std::uint32_t glyph, int emWidth, int emHeight) const {

@@ -39,8 +39,10 @@ public:
     bool Covers(char32_t codePoint) const;
     /// In em.
     float AdvanceOf(char32_t codePoint) const;
-    /// The glyphs of `text[begin, end)`. With `isSpaced` there is one for each character, and no kerning.
-    std::vector<Glyph> Shape(std::string_view text, std::size_t begin, std::size_t end, bool isSpaced) const;
+    /// The glyphs of `text[begin, end)`, written over `glyphs`. With `isSpaced` there is one for each character, and
+    /// no kerning.
+    void Shape(std::string_view text, std::size_t begin, std::size_t end, bool isSpaced,
+               std::vector<Glyph>& glyphs) const;
     /// Draws a glyph with that many pixels to the em, across and up.
     Coverage Rasterize(std::uint32_t glyph, int emWidth, int emHeight) const;
 

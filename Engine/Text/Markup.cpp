@@ -1,6 +1,7 @@
 #include "Engine/Text/Markup.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "Engine/Core/Strings.h"
@@ -27,24 +28,51 @@ std::optional<float> ParseEm(std::string_view text) {
     return em > 0 && em <= MAX_EM ? std::optional(em) : std::nullopt;
 }
 
-/// The values that one kind of tag has set and not yet closed, innermost last.
+/// The values that one kind of tag has set and not yet closed, innermost last. Tags are seldom nested deeply, so the
+/// first few need no room on the heap.
 template <class Value>
 class TagStack {
 public:
     bool Apply(bool isClosing, const std::optional<Value>& value) {
-        if (isClosing && !m_values.empty()) m_values.pop_back();
-        if (!isClosing && value) m_values.push_back(*value);
+        if (isClosing) Pop();
+        if (!isClosing && value) Push(*value);
         return isClosing || value;
     }
-    std::optional<Value> Top() const { return m_values.empty() ? std::nullopt : std::optional<Value>(m_values.back()); }
+    std::optional<Value> Top() const {
+        if (m_depth == 0) return std::nullopt;
+        return m_depth <= INLINE ? m_inline[m_depth - 1] : m_deeper.back();
+    }
 
 private:
-    std::vector<Value> m_values;
+    static constexpr std::size_t INLINE = 4;
+
+    void Push(const Value& value) {
+        if (m_depth < INLINE) {
+            m_inline[m_depth] = value;
+        } else {
+            m_deeper.push_back(value);
+        }
+        ++m_depth;
+    }
+    void Pop() {
+        if (m_depth == 0) return;
+        if (m_depth > INLINE) m_deeper.pop_back();
+        --m_depth;
+    }
+
+    std::array<Value, INLINE> m_inline{};
+    std::vector<Value> m_deeper;
+    std::size_t m_depth = 0;
 };
 
 class Parser {
 public:
-    Markup Parse(std::string_view source) && {
+    explicit Parser(Markup& markup) : m_markup(markup) {
+        m_markup.Text.clear();
+        m_markup.Spans.clear();
+    }
+
+    void Parse(std::string_view source) {
         for (std::size_t offset = 0; offset < source.size();) {
             const std::string_view rest = source.substr(offset, MAX_TAG_LENGTH);
             if (const auto tag = Between(rest, "<", '>'); tag && ApplyTag(*tag)) {
@@ -55,7 +83,6 @@ public:
                 Add(Utf8::Next(source, offset));
             }
         }
-        return std::move(m_markup);
     }
 
 private:
@@ -108,7 +135,7 @@ private:
         spans.back().End = text.size();
     }
 
-    Markup m_markup;
+    Markup& m_markup;
     TagStack<bool> m_bold, m_italic;
     TagStack<float> m_scale, m_cellWidth, m_alpha;
     TagStack<Color> m_color;
@@ -116,12 +143,26 @@ private:
 
 } // namespace
 
-Markup Markup::Parse(std::string_view source) { return Parser().Parse(source); }
+Markup Markup::Parse(std::string_view source) {
+    Markup markup;
+    Parse(source, markup);
+    return markup;
+}
 
 Markup Markup::Plain(std::string_view source) {
-    Markup markup{Utf8::Sanitize(source), {}};
-    if (!markup.Text.empty()) markup.Spans.push_back({0, markup.Text.size(), {}, {}});
+    Markup markup;
+    Plain(source, markup);
     return markup;
+}
+
+void Markup::Parse(std::string_view source, Markup& markup) { Parser(markup).Parse(source); }
+
+void Markup::Plain(std::string_view source, Markup& markup) {
+    markup.Text.clear();
+    markup.Text.reserve(source.size());
+    for (std::size_t offset = 0; offset < source.size();) Utf8::Append(markup.Text, Utf8::Next(source, offset));
+    markup.Spans.clear();
+    if (!markup.Text.empty()) markup.Spans.push_back({0, markup.Text.size(), {}, {}});
 }
 
 std::string Literal(std::string_view text) {

@@ -22,7 +22,22 @@ std::size_t s_shapeCount = 0;
 } // namespace
 
 TextLayout::TextLayout(Markup markup, const Font& font, bool isBold) : m_markup(std::move(markup)) {
+    ShapeMarkup(font, isBold);
+}
+
+void TextLayout::Reshape(std::string_view source, bool hasTags, const Font& font, bool isBold) {
+    hasTags ? Markup::Parse(source, m_markup) : Markup::Plain(source, m_markup);
+    ShapeMarkup(font, isBold);
+}
+
+void TextLayout::ShapeMarkup(const Font& font, bool isBold) {
     ++s_shapeCount;
+    m_glyphs.clear();
+    m_breaks.clear();
+    m_lines.clear();
+    m_fontSize = 0;
+    m_isInsideBox = true;
+    m_hasMissingGlyphs = false;
     m_glyphs.reserve(m_markup.Text.size());
     for (std::uint32_t span = 0; span < m_markup.Spans.size(); ++span) ShapeSpan(span, font, isBold);
 }
@@ -59,7 +74,8 @@ void TextLayout::ShapeRun(std::uint32_t span, const FontFace& face, std::size_t 
     const bool isSpaced = style.CellWidth > 0;
     // Cells narrower than the typeface's zero would run its digits together.
     const float cellWidth = isSpaced ? std::max(style.CellWidth, face.AdvanceOf(U'0') * DIGIT_SNUGNESS) : 0;
-    for (const FontFace::Glyph& glyph : face.Shape(m_markup.Text, begin, end, isSpaced)) {
+    face.Shape(m_markup.Text, begin, end, isSpaced, m_run);
+    for (const FontFace::Glyph& glyph : m_run) {
         const float advance = isSpaced && glyph.Advance > 0 ? cellWidth : glyph.Advance;
         const Vec2 bearing{glyph.OffsetX + (advance - glyph.Advance) / 2, -glyph.OffsetY};
         m_glyphs.push_back({&face, glyph.Index, glyph.Cluster, span, advance * style.Scale, bearing * style.Scale});
@@ -87,9 +103,11 @@ std::size_t TextLayout::FindLineEnd(std::size_t begin, float width, LineBreak& w
     return overflow;
 }
 
-TextLayout::Wrapping TextLayout::Wrap(const TextBox& box, float width) const {
+void TextLayout::Wrap(const TextBox& box, float width, Wrapping& wrapping) const {
     if (!box.Wraps) width = std::numeric_limits<float>::infinity();
-    Wrapping wrapping;
+    wrapping.Lines.clear();
+    wrapping.Size = {};
+    wrapping.WorstBreak = LineBreak::Preferred;
     for (std::size_t begin = 0;;) {
         Line line{begin, FindLineEnd(begin, width, wrapping.WorstBreak), 0, 0};
         float pen = 0;
@@ -103,42 +121,43 @@ TextLayout::Wrapping TextLayout::Wrap(const TextBox& box, float width) const {
         wrapping.Size.y += line.Scale * LINE_HEIGHT * (begin == 0 ? 1 : box.LineSpacing);
         wrapping.Lines.push_back(line);
         const bool endsInLineFeed = line.End > line.Begin && ByteOf(line.End - 1) == '\n';
-        if (line.End == m_glyphs.size() && !endsInLineFeed) return wrapping;
+        if (line.End == m_glyphs.size() && !endsInLineFeed) return;
         begin = line.End;
     }
 }
 
 /// Narrows a centred text as far as it keeps its number of lines, so that no lone word dangles under a full line.
-TextLayout::Wrapping TextLayout::Balance(const TextBox& box, Wrapping wrapping) const {
+void TextLayout::Balance(const TextBox& box, Wrapping& wrapping) const {
     float tooNarrow = wrapping.Size.x / 2;
     for (int step = 0; step < BALANCE_STEPS; ++step) {
         const float width = (tooNarrow + wrapping.Size.x) / 2;
-        Wrapping narrower = Wrap(box, width);
-        if (narrower.Lines.size() == wrapping.Lines.size() && narrower.WorstBreak >= wrapping.WorstBreak) {
-            wrapping = std::move(narrower);
+        Wrap(box, width, m_narrower);
+        if (m_narrower.Lines.size() == wrapping.Lines.size() && m_narrower.WorstBreak >= wrapping.WorstBreak) {
+            std::swap(wrapping, m_narrower);
         } else {
             tooNarrow = width;
         }
     }
-    return wrapping;
 }
 
 Vec2 TextLayout::Measure(const TextBox& box) const {
-    return Wrap(box, (box.Size.x + TOLERANCE) / box.FontSize).Size * box.FontSize;
+    Wrap(box, (box.Size.x + TOLERANCE) / box.FontSize, m_trial);
+    return m_trial.Size * box.FontSize;
 }
 
 void TextLayout::Arrange(const TextBox& box) {
     const Vec2 room = box.Size + TOLERANCE;
-    Wrapping wrapping;
+    Wrapping& wrapping = m_trial;
     for (m_fontSize = box.FontSize;; m_fontSize = std::max(box.MinFontSize, m_fontSize * SHRINK_STEP)) {
-        wrapping = Wrap(box, room.x / m_fontSize);
+        Wrap(box, room.x / m_fontSize, wrapping);
         const Vec2 size = wrapping.Size * m_fontSize;
         m_isInsideBox = m_glyphs.empty() || (size.x <= room.x && size.y <= room.y);
         const bool splitsWord = wrapping.WorstBreak == LineBreak::Forbidden;
         if ((m_isInsideBox && !splitsWord) || !(m_fontSize > std::max(box.MinFontSize, 1.0f))) break;
     }
-    if (box.Wraps && box.Alignment.x == 0.5f && wrapping.Lines.size() > 1) wrapping = Balance(box, std::move(wrapping));
-    m_lines = std::move(wrapping.Lines);
+    if (box.Wraps && box.Alignment.x == 0.5f && wrapping.Lines.size() > 1) Balance(box, wrapping);
+    // Swapped, so that the last lines' room serves the next trial.
+    m_lines.swap(wrapping.Lines);
     Place(box, wrapping.Size.y * m_fontSize);
 }
 

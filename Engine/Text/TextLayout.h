@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "Engine/Math/Vec2.h"
+#include "Engine/Text/FontFace.h"
 #include "Engine/Text/LineBreaks.h"
 #include "Engine/Text/Markup.h"
 
 namespace Engine {
 
 class Font;
-class FontFace;
 
 /// The box that a text is arranged in, and the rules for making it fit.
 struct TextBox {
@@ -68,6 +68,10 @@ public:
     TextLayout() = default;
     TextLayout(Markup markup, const Font& font, bool isBold);
 
+    /// Shapes another text in place of this one's, with or without its tags, and keeps the room that this one took:
+    /// for a text that changes again and again.
+    void Reshape(std::string_view source, bool hasTags, const Font& font, bool isBold);
+
     /// Breaks the lines, shrinks the text until it fits, and places the glyphs.
     void Arrange(const TextBox& box);
     /// The size that the text takes at the box's full font size, wrapped at its width.
@@ -98,11 +102,13 @@ private:
         LineBreak WorstBreak = LineBreak::Preferred;
     };
 
+    void ShapeMarkup(const Font& font, bool isBold);
     void ShapeSpan(std::uint32_t index, const Font& font, bool isBold);
     void ShapeRun(std::uint32_t span, const FontFace& face, std::size_t begin, std::size_t end);
-    Wrapping Wrap(const TextBox& box, float width) const;
+    /// Written over `wrapping`.
+    void Wrap(const TextBox& box, float width, Wrapping& wrapping) const;
     std::size_t FindLineEnd(std::size_t begin, float width, LineBreak& worstBreak) const;
-    Wrapping Balance(const TextBox& box, Wrapping wrapping) const;
+    void Balance(const TextBox& box, Wrapping& wrapping) const;
     void Place(const TextBox& box, float height);
     char ByteOf(std::size_t glyph) const { return m_markup.Text[m_glyphs[glyph].Offset]; }
 
@@ -111,6 +117,10 @@ private:
     /// Found when a line first overflows, which most labels and counters never do.
     mutable std::vector<LineBreak> m_breaks;
     std::vector<Line> m_lines;
+    /// Room for shaping and for trying out lines, kept from one text and box to the next.
+    std::vector<FontFace::Glyph> m_run;
+    mutable Wrapping m_trial;
+    mutable Wrapping m_narrower;
     float m_fontSize = 0;
     bool m_isInsideBox = true;
     bool m_hasMissingGlyphs = false;

@@ -81,16 +81,21 @@ TextBox TextElement::BoxOf(Vec2 size) const {
 }
 
 TextLayout& TextElement::Shaped() const {
-    if (m_layout) return *m_layout;
-    m_layout.emplace(m_AllowsTags ? Markup::Parse(m_Markup) : Markup::Plain(m_Markup), m_Font, m_IsBold);
+    if (m_isShaped) return m_layout;
+    m_layout.Reshape(m_Markup, m_AllowsTags, m_Font, m_IsBold);
+    m_isShaped = true;
     m_arrangedBox.reset();
     m_measured.reset();
     m_icons.clear();
-    for (const Markup::Span& span : m_layout->Source().Spans) {
-        const std::string name = span.SpriteName.empty() ? "" : m_IconFolder + '/' + span.SpriteName;
-        m_icons.push_back(!name.empty() && Sprite::Exists(name) ? Sprite(name) : Sprite());
+    for (const Markup::Span& span : m_layout.Source().Spans) {
+        if (span.SpriteName.empty()) {
+            m_icons.emplace_back();
+            continue;
+        }
+        m_iconName.assign(m_IconFolder).append(1, '/').append(span.SpriteName);
+        m_icons.push_back(Sprite::Exists(m_iconName) ? Sprite(m_iconName) : Sprite());
     }
-    return *m_layout;
+    return m_layout;
 }
 
 const TextLayout& TextElement::Arranged() const {

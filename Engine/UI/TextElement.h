@@ -54,10 +54,13 @@ private:
 
     TextBox BoxOf(Vec2 size) const;
     TextLayout& Shaped() const;
-    void Reshape() { m_layout.reset(); }
+    void Reshape() { m_isShaped = false; }
     void DrawGlyphs(Batcher& batcher, Color tint, bool isShadow) const;
 
-    mutable std::optional<TextLayout> m_layout;
+    /// Shaped anew in place, so that a counter's new text takes no new room.
+    mutable TextLayout m_layout;
+    mutable bool m_isShaped = false;
+    mutable std::string m_iconName;
     /// One for each span of the layout.
     mutable std::vector<Sprite> m_icons;
     mutable std::optional<TextBox> m_arrangedBox;

@@ -1,8 +1,11 @@
+#include <iterator>
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include "Engine/Text/Font.h"
 #include "Engine/Text/TextLayout.h"
+#include "Tools/Bench/AllocationCounter.h"
 
 namespace Engine {
 namespace {
@@ -21,6 +24,24 @@ void TextOfACounter(benchmark::State& state) {
     }
 }
 BENCHMARK(TextOfACounter);
+
+/// The same, as a text element shapes it: again in the room of the last amount.
+void TextOfACounterInPlace(benchmark::State& state) {
+    const Font font;
+    TextLayout layout;
+    std::string markup;
+    int step = 0;
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        markup.clear();
+        fmt::format_to(std::back_inserter(markup), "<mspace=0.5em>12</mspace>.<mspace=0.5em>{:03}</mspace> Qa",
+                       ++step % 1000);
+        layout.Reshape(markup, true, font, false);
+        layout.Arrange({.Size = {600, 240}, .MinFontSize = 28, .Alignment = {0.5f, 0.5f}});
+        benchmark::DoNotOptimize(layout.FontSize());
+    }
+}
+BENCHMARK(TextOfACounterInPlace);
 
 void TextOfAParagraph(benchmark::State& state, const char* text) {
     for (auto _ : state) LayOut(text);

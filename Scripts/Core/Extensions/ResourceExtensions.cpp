@@ -18,7 +18,7 @@ std::string Write(Numbers::Resource resource, bool ignoreZeros, const Abbreviati
 }
 
 /// Digits of equal width, with the point and the space between the digits at their own width.
-std::string Monospaced(std::string_view plain) {
+void Monospaced(std::string_view plain, std::string& text) {
     static constexpr std::string_view OPEN = "<mspace=0.5em>";
     static constexpr std::string_view POINT = "</mspace>.<mspace=0.5em>";
     static constexpr std::string_view SPACE = "</mspace> ";
@@ -28,7 +28,7 @@ std::string Monospaced(std::string_view plain) {
 
     std::size_t size = OPEN.size();
     for (const char character : plain) size += std::max<std::size_t>(tagged(character).size(), 1);
-    std::string text;
+    text.clear();
     text.reserve(size);
     text += OPEN;
     for (const char character : plain) {
@@ -38,6 +38,11 @@ std::string Monospaced(std::string_view plain) {
             text += character;
         }
     }
+}
+
+std::string Monospaced(std::string_view plain) {
+    std::string text;
+    Monospaced(plain, text);
     return text;
 }
 
@@ -61,10 +66,11 @@ Engine::Task<std::string> ToMonospaceStringAsync(Numbers::Resource resource, boo
     co_return Monospaced(co_await ToStringAsync(resource, ignoreZeros));
 }
 
-std::optional<std::string> TryToMonospaceString(Numbers::Resource resource, bool ignoreZeros) {
+bool TryToMonospaceString(Numbers::Resource resource, bool ignoreZeros, std::string& text) {
     auto* store = DefinitionStore::Instance();
-    if (!store || !store->IsDefinitionLoaded<AbbreviationDefinition>()) return std::nullopt;
-    return Monospaced(Write(resource, ignoreZeros, store->GetDefinition<AbbreviationDefinition>().get()));
+    if (!store || !store->IsDefinitionLoaded<AbbreviationDefinition>()) return false;
+    Monospaced(Write(resource, ignoreZeros, store->GetDefinition<AbbreviationDefinition>().get()), text);
+    return true;
 }
 
 } // namespace Velmora::Games::Tidelorn::Core::ResourceExtensions

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <string>
 
 #include "Engine/Async/Task.h"
 #include "Scripts/Numbers/Resource.h"
@@ -13,7 +13,7 @@ std::string ToStringSync(Numbers::Resource resource);
 Engine::Task<std::string> ToStringAsync(Numbers::Resource resource, bool ignoreZeros = false);
 /// With digits of equal width, so that a running counter does not jitter.
 Engine::Task<std::string> ToMonospaceStringAsync(Numbers::Resource resource, bool ignoreZeros = false);
-/// The same at once, or nothing while the abbreviations are still loading.
-std::optional<std::string> TryToMonospaceString(Numbers::Resource resource, bool ignoreZeros = false);
+/// The same at once, written over `text`, which keeps its room; false while the abbreviations are still loading.
+bool TryToMonospaceString(Numbers::Resource resource, bool ignoreZeros, std::string& text);
 
 } // namespace Velmora::Games::Tidelorn::Core::ResourceExtensions

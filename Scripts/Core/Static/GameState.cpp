@@ -78,7 +78,7 @@ struct LaterSection {
     static void Stage(const std::shared_ptr<T>& slot) {
         // Assigned, not made anew, so that the copy's texts keep their room from one save to the next.
         Copy() = *slot;
-        LocalSaveService::SaveKeyLater(OPTION, [] { return Engine::ToJson(Copy()); });
+        LocalSaveService::SaveKeyLater(OPTION, [](std::string& text) { Engine::ToJson(Copy(), text); });
     }
 
     static T& Copy() { return Engine::Immortal<T>(); }
@@ -260,7 +260,7 @@ Task<> FinishedTask() {
 }
 
 Task<> FailedTask() {
-    auto outcome = std::make_shared<Engine::TaskState<void>>();
+    auto outcome = Engine::MakeTaskState<void>();
     outcome->Fail();
     outcome->Finish();
     return Task<>(std::move(outcome));

@@ -16,7 +16,7 @@ protected:
     ~PreferenceStoreTest() override { Preferences().Close(); }
 
     static Rows Stored(const std::filesystem::path& file) {
-        BackgroundJob::WaitForAll(std::chrono::minutes(1));
+        EXPECT_TRUE(BackgroundJob::WaitForAll(std::chrono::minutes(1))) << "the writer's work ends";
         return Support::Database(file, "").Run("SELECT key, value FROM preferences ORDER BY key");
     }
 
@@ -89,9 +89,9 @@ TEST_F(PreferenceStoreTest, ABackupHoldsUnwrittenChangesAndNeverReplacesAnother)
 class ProducedKeyTest : public PreferenceStoreTest {
 protected:
     ProducedKeyTest() {
-        Preferences().SetProducer("Made", [this] {
+        Preferences().SetProducer("Made", [this](std::string& text) {
             ++m_made;
-            return m_state;
+            text = m_state;
         });
     }
     ~ProducedKeyTest() override { Preferences().SetProducer("Made", {}); }

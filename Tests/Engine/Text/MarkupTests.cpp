@@ -1,5 +1,6 @@
 #include "Engine/Text/Markup.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Engine {
@@ -18,6 +19,21 @@ TEST(Markup, TagsNestAndLastUntilClosed) {
                                   {.IsItalic = true, .Scale = 0.7f, .Alpha = 0}};
     ASSERT_EQ(markup.Spans.size(), std::size(expected));
     for (std::size_t i = 0; i < markup.Spans.size(); ++i) EXPECT_EQ(markup.Spans[i].Style, expected[i]) << i;
+}
+
+TEST(Markup, TagsNestDeeperThanAFew) {
+    std::string source;
+    constexpr int DEPTH = 7;
+    for (int level = 1; level <= DEPTH; ++level) source += fmt::format("<size={}%>{}", level * 10, level);
+    for (int level = DEPTH - 1; level >= 0; --level) source += fmt::format("</size>{}", level);
+    const Markup markup = Markup::Parse(source);
+    ASSERT_EQ(markup.Spans.size(), 2 * DEPTH);
+    for (std::size_t span = 0; span < markup.Spans.size(); ++span) {
+        const int level = span < DEPTH ? static_cast<int>(span) + 1 : static_cast<int>(2 * DEPTH - span - 1);
+        const float scale = level == 0 ? 1 : static_cast<float>(level * 10) / 100;
+        EXPECT_EQ(markup.Spans[span].Style.Scale, scale) << span;
+        EXPECT_EQ(markup.Text[markup.Spans[span].Begin], static_cast<char>('0' + level)) << span;
+    }
 }
 
 TEST(Markup, EachPictureHasASpanOfItsOwn) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Text/Font.h"
+#include "Engine/Text/FontFace.h"
 
 namespace Engine {
 namespace {
@@ -96,6 +97,53 @@ TEST(TextLayout, AnyJumbleIsLaidOutWithEveryGlyphOnOneLine) {
         for (const auto& line : layout.Lines()) ASSERT_EQ(line.Begin, std::exchange(placed, line.End)) << source;
         EXPECT_EQ(placed, layout.Glyphs().size()) << source;
         EXPECT_TRUE(std::ranges::is_sorted(layout.Glyphs(), {}, &TextLayout::Glyph::Offset)) << source;
+    }
+}
+
+TEST(TextLayout, ATextShapedAgainInPlaceComesOutAsAFreshOne) {
+    const auto glyphsOf = [](const TextLayout& layout) {
+        std::vector<std::tuple<const FontFace*, std::uint32_t, std::uint32_t, std::uint32_t, float, float, float>> all;
+        for (const auto& glyph : layout.Glyphs()) {
+            all.emplace_back(glyph.Face, glyph.Index, glyph.Offset, glyph.Span, glyph.Advance, glyph.Pen.x,
+                             glyph.Pen.y);
+        }
+        return all;
+    };
+    const auto linesOf = [](const TextLayout& layout) {
+        std::vector<std::tuple<std::size_t, std::size_t, float, float, float>> all;
+        for (const auto& line : layout.Lines())
+            all.emplace_back(line.Begin, line.End, line.Width, line.Scale, line.Pen.y);
+        return all;
+    };
+    // Long texts that must be broken, missing glyphs, pictures and plain text, each after one of the others.
+    const std::string_view sources[] = {"far too many words for such a small box, broken",
+                                        "\U00013000 x",
+                                        "<mspace=0.5em>1</mspace>.<mspace=0.5em>25 K",
+                                        "short",
+                                        "for 500<sprite name=\"e\"> and more words to wrap<br>again",
+                                        ""};
+    const TextBox boxes[] = {{.Size = {200, 400}, .MinFontSize = 24, .Alignment = {0.5f, 0}},
+                             {.Size = {90, 60}, .MinFontSize = 30}};
+    Font font;
+    TextLayout reused;
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string_view source : sources) {
+            for (const bool hasTags : {true, false}) {
+                const TextBox& box = boxes[(round + source.size()) % std::size(boxes)];
+                reused.Reshape(source, hasTags, font, round == 1);
+                TextLayout fresh(hasTags ? Markup::Parse(source) : Markup::Plain(source), font, round == 1);
+                EXPECT_EQ(reused.Measure(box), fresh.Measure(box)) << source;
+                reused.Arrange(box);
+                fresh.Arrange(box);
+                EXPECT_EQ(reused.Source().Text, fresh.Source().Text) << source;
+                EXPECT_EQ(reused.Source().Spans.size(), fresh.Source().Spans.size()) << source;
+                EXPECT_EQ(glyphsOf(reused), glyphsOf(fresh)) << source;
+                EXPECT_EQ(linesOf(reused), linesOf(fresh)) << source;
+                EXPECT_EQ(reused.FontSize(), fresh.FontSize()) << source;
+                EXPECT_EQ(reused.IsInsideBox(), fresh.IsInsideBox()) << source;
+                EXPECT_EQ(reused.HasMissingGlyphs(), fresh.HasMissingGlyphs()) << source;
+            }
+        }
     }
 }
 

@@ -47,7 +47,7 @@ void LocalSaveService::SaveKeySync(GameStateOption key, std::string value) {
     Engine::Preferences().SetString(StoredKey(key), std::move(value));
 }
 
-void LocalSaveService::SaveKeyLater(GameStateOption key, const std::function<std::string()>& produce) {
+void LocalSaveService::SaveKeyLater(GameStateOption key, const std::function<void(std::string& text)>& produce) {
     static GameStateOption s_produced = GameStateOption::None;
     if (!HasFlag(s_produced, key)) {
         for (const bool isMocked : {false, true}) Engine::Preferences().SetProducer(StoredKey(key, isMocked), produce);

@@ -14,9 +14,9 @@ public:
     static SaveValues LoadKeysSync(GameStateOption keys);
 
     static void SaveKeySync(GameStateOption key, std::string value);
-    /// Marks the section changed, and has its text made by `produce` only when the store needs it. The first call for
-    /// a key leaves `produce` with the store for good, for the player's game and mock mode's alike.
-    static void SaveKeyLater(GameStateOption key, const std::function<std::string()>& produce);
+    /// Marks the section changed, and has its text written by `produce` only when the store needs it. The first call
+    /// for a key leaves `produce` with the store for good, for the player's game and mock mode's alike.
+    static void SaveKeyLater(GameStateOption key, const std::function<void(std::string& text)>& produce);
     static void SaveKeysSync(SaveValues values);
     static void ResetSync();
 };

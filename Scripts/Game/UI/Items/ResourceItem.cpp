@@ -66,8 +66,8 @@ void ResourceItem::Print() {
     m_isPending = false;
     m_printedAt = Time::RealtimeSinceStartupAsDouble();
     m_printed = m_resource;
-    if (auto amount = Core::ResourceExtensions::TryToMonospaceString(m_resource, m_IgnoreZeros)) {
-        Show(*std::move(amount));
+    if (Core::ResourceExtensions::TryToMonospaceString(m_resource, m_IgnoreZeros, m_printing)) {
+        Show(m_printing);
     } else {
         PrintOnceLoaded(m_resource);
     }
@@ -76,12 +76,12 @@ void ResourceItem::Print() {
 Engine::Task<> ResourceItem::PrintOnceLoaded(Numbers::Resource resource) {
     std::string amount = co_await Core::ResourceExtensions::ToMonospaceStringAsync(resource, m_IgnoreZeros);
     // A later amount may have been shown in the meantime.
-    if (m_printed == resource) Show(std::move(amount));
+    if (m_printed == resource) Show(amount);
 }
 
-void ResourceItem::Show(std::string amount) {
+void ResourceItem::Show(std::string_view amount) {
     if (amount == m_shown) return;
-    m_shown = std::move(amount);
+    m_shown = amount;
     m_Text->SetValue("value", m_shown);
     m_flaggedForUpdate = true;
 }

@@ -33,7 +33,7 @@ private:
 
     void Print();
     Engine::Task<> PrintOnceLoaded(Numbers::Resource resource);
-    void Show(std::string amount);
+    void Show(std::string_view amount);
     void Reprint();
     void Relayout() { m_flaggedForUpdate = true; }
     Engine::Sprite IconOf(Numbers::ResourceType type) const;
@@ -47,6 +47,8 @@ private:
     double m_printedAt = -PRINT_INTERVAL_SECONDS;
     std::optional<Numbers::Resource> m_printed;
     std::string m_shown;
+    /// The amount being printed, kept for its room.
+    std::string m_printing;
     /// The text has changed since the plate was last fitted to it.
     bool m_flaggedForUpdate = false;
     float m_plateWidth = 0.0f;

@@ -53,10 +53,10 @@ void CustomText::SetText(Engine::LocalizedText text) {
 
 void CustomText::SetValues(std::initializer_list<Value> values) {
     bool hasChanged = false;
-    for (const auto& [placeholder, text] : values) {
-        const auto [known, isNew] = m_Values.try_emplace(std::string(placeholder));
-        if (!isNew && known->second == text) continue;
-        known->second = text;
+    for (const Value& value : values) {
+        const auto [known, isNew] = m_Values.try_emplace(std::string(value.Placeholder));
+        if (!isNew && known->second == value.Text) continue;
+        known->second = value.Text;
         hasChanged = true;
     }
     if (hasChanged) UpdateValues();
@@ -80,7 +80,13 @@ void CustomText::UpdateValues() {
 
 void CustomText::UpdateText() {
     using namespace RichTextExtension;
-    TextElement::SetText(m_Text.IsEmpty() ? "Empty" : ReplaceLineBreaks(ReplaceIcons(m_Text.Resolve())));
+    if (m_Text.IsEmpty()) {
+        TextElement::SetText("Empty");
+        return;
+    }
+    m_Text.Resolve(m_resolved);
+    m_resolved = ReplaceLineBreaks(ReplaceIcons(std::move(m_resolved)));
+    TextElement::SetText(m_resolved);
 }
 
 void CustomText::UpdateFont() {

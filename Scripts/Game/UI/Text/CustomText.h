@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -21,13 +23,28 @@ namespace Velmora::Games::Tidelorn::Game::UI {
 /// Values may hold tags too. Pass text from outside the game through `Engine::Literal`.
 class CustomText final : public Engine::TextElement {
 public:
-    /// A placeholder's name and the text for it, made from anything that fmt prints.
-    struct Value {
+    /// A placeholder's name and the text for it, made from anything that fmt prints. Text is only referred to, so
+    /// that a counter's new amount is not copied on its way in.
+    class Value {
+    public:
         template <class T>
-        Value(std::string_view placeholder, const T& value) : Placeholder(placeholder), Text(fmt::to_string(value)) {}
+        Value(std::string_view placeholder, const T& value) : Placeholder(placeholder) {
+            if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+                Text = value;
+            } else {
+                m_printed = fmt::to_string(value);
+                Text = m_printed;
+            }
+        }
+        Value(const Value&) = delete;
+        Value& operator=(const Value&) = delete;
+        ~Value() = default;
 
         std::string_view Placeholder;
-        std::string Text;
+        std::string_view Text;
+
+    private:
+        std::string m_printed;
     };
 
     static void Describe(Engine::Fields<CustomText>& fields);
@@ -64,6 +81,8 @@ private:
 
     bool m_isInitialized = false;
     std::map<std::string, std::string> m_Values;
+    /// The resolved text, kept for its room.
+    std::string m_resolved;
     Core::Theme m_theme = Core::Theme::None;
     Engine::Tween m_ColorTween;
 
