@@ -84,7 +84,8 @@ void Give(void* memory, std::size_t size) noexcept {
     if (t_shelves.State == Phase::Unused) Open();
     t_shelves.Tops[shelf] = new (memory) Block{t_shelves.Tops[shelf]};
     ++t_shelves.Counts[shelf];
-    RECYCLER_HIDE(memory, RoundedSize(shelf));
+    // The link stays readable, so that the leak checker can follow the shelf's chain from its top.
+    RECYCLER_HIDE(static_cast<char*>(memory) + sizeof(Block), RoundedSize(shelf) - sizeof(Block));
 }
 
 std::size_t KeptCount() {

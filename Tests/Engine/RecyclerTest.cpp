@@ -1,8 +1,13 @@
 #include "Engine/Core/Recycler.h"
 
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace Engine {
 namespace {
@@ -20,6 +25,21 @@ TEST(Recycler, GivesABlockOutAgainForEverySizeOfItsShelf) {
         Recycler::Give(again, taken);
     }
 }
+
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+/// In a frame of its own, which is gone when the leak check reads the stack.
+[[gnu::noinline]] void ShelveBlocks(int count) {
+    void* blocks[8];
+    for (int index = 0; index < count; ++index) blocks[index] = Recycler::Take(200);
+    for (int index = 0; index < count; ++index) Recycler::Give(blocks[index], 200);
+}
+
+TEST(Recycler, TheLeakCheckFindsEveryBlockOnAShelfKept) {
+    // The blocks below the top are reached only through the links inside them, which the poison must leave readable.
+    ShelveBlocks(4);
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+}
+#endif
 
 TEST(Recycler, AThreadThatOnlyLetsGoKeepsAFewOfEachSize) {
     std::vector<void*> blocks;
