@@ -30,7 +30,7 @@ endforeach()
 add_test(NAME Content.TablesAreAsGenerated COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/Definitions/generate.py" --check)
 
 # What takes several processes, a real kill or a tree of its own: each case of these files is a test.
-foreach(suite Clients Content Harness Saves Strangers Web Checks)
+foreach(suite Clients Content Harness Saves Strangers Web Checks Load)
   string(TOLOWER "${suite}.py" name)
   set(file "${CMAKE_CURRENT_LIST_DIR}/System/${name}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
@@ -39,6 +39,10 @@ foreach(suite Clients Content Harness Saves Strangers Web Checks)
   foreach(case IN LISTS cases)
     add_test(NAME "System.${suite}.${case}" COMMAND "${CMAKE_COMMAND}" -E env
       "TIDELORN_BIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}" "${Python3_EXECUTABLE}" -B "${file}" "${suite}.test_${case}")
+    # Its figures are only worth something on a machine that runs nothing else.
+    if(suite STREQUAL "Load")
+      set_tests_properties("System.${suite}.${case}" PROPERTIES RUN_SERIAL TRUE)
+    endif()
   endforeach()
 endforeach()
 add_test(NAME Bot.ReachesTheFirstAscendOnPace COMMAND tidelorn-bot first-ascend)

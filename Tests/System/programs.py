@@ -3,6 +3,7 @@
 import contextlib
 import json
 import os
+import resource
 import sqlite3
 import subprocess
 import tempfile
@@ -40,11 +41,13 @@ class Process(subprocess.Popen):
 
 
 class Backend(Process):
-    """Its settings are those of TIDELORN_<NAME>, and its own messages go to the file `log`."""
+    """Its settings are those of TIDELORN_<NAME>, and its own messages go to the file `log`. `files`, if given, is
+    the (soft, hard) limit of the files that it may open."""
 
-    def __init__(self, folder, port, log=None, **settings):
+    def __init__(self, folder, port, log=None, files=None, **settings):
+        limit = files and (lambda: resource.setrlimit(resource.RLIMIT_NOFILE, files))
         super().__init__([BIN / "tidelorn-backend", "--data-dir", folder, "--port", str(port)],
-                         stdout=subprocess.PIPE, stderr=log, text=True,
+                         stdout=subprocess.PIPE, stderr=log, text=True, preexec_fn=limit,
                          env=environment(SERVICE_TOKEN=SERVICE_TOKEN, **settings))
         self.url = self.stdout.readline().strip()
         self.port = int(self.url.rpartition(":")[2])
@@ -95,9 +98,9 @@ class SystemTest(unittest.TestCase):
         self.server = self.root / "server"
         self.settings = {}
 
-    def start_backend(self, port=0, log=None, **settings):
+    def start_backend(self, port=0, log=None, files=None, **settings):
         """Games launched from now on use it instead of their own."""
-        backend = Backend(self.server, port, log, **settings)
+        backend = Backend(self.server, port, log, files, **settings)
         self.addCleanup(backend.end)
         self.settings.update(BACKEND_URL=backend.url, SERVICE_TOKEN=SERVICE_TOKEN)
         return backend
