@@ -14,10 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t MAX_TEXT_BYTES = 64 << 10;
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 
-const std::string& FormPart(const std::map<std::string, std::string>& form, const std::string& name,
+std::string& FormPart(std::map<std::string, std::string>& form, const std::string& name,
                             std::uintmax_t maxBytes) {
     const auto part = form.find(name);
     if (part == form.end()) throw Refusal(Status::BadRequest, "The form lacks \"" + name + "\".");
@@ -30,13 +29,13 @@ const std::string& FormPart(const std::map<std::string, std::string>& form, cons
 BugReports::BugReports(fs::path folder, std::size_t maxCount, std::uintmax_t maxReportBytes)
     : m_folder(std::move(folder)), m_maxCount(maxCount), m_maxReportBytes(maxReportBytes) {}
 
-BugReports::Report BugReports::Read(const std::map<std::string, std::string>& form) const {
+BugReports::Report BugReports::Read(std::map<std::string, std::string> form) const {
     nlohmann::ordered_json fields;
     for (const char* name : {"email", "type", "title", "message", "stacktrace"}) {
         fields[name] = FormPart(form, name, MAX_TEXT_BYTES);
     }
     Report report{.Json = fields.dump(2, ' ', false, nlohmann::json::error_handler_t::replace),
-                  .Screenshot = FormPart(form, "screenshot", m_maxReportBytes)};
+                  .Screenshot = std::move(FormPart(form, "screenshot", m_maxReportBytes))};
     if (!report.Screenshot.starts_with(PNG_SIGNATURE)) {
         throw Refusal(Status::BadRequest, "The screenshot is not a PNG.");
     }

@@ -19,10 +19,13 @@ public:
         std::uintmax_t Size() const { return Json.size() + Screenshot.size(); }
     };
 
+    /// What each of the form's texts may take.
+    static constexpr std::size_t MAX_TEXT_BYTES = 64 << 10;
+
     BugReports(std::filesystem::path folder, std::size_t maxCount, std::uintmax_t maxReportBytes);
 
     /// Throws a Refusal at a form that is incomplete or too large.
-    Report Read(const std::map<std::string, std::string>& form) const;
+    Report Read(std::map<std::string, std::string> form) const;
 
     /// What the reports kept take on the disk.
     std::uintmax_t Size() const;

@@ -1,33 +1,45 @@
 #include "Backend/Server.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
+#include <filesystem>
 #include <ranges>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <microhttpd.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
-#include "Backend/MultipartForm.h"
 #include "Support/Url.h"
 
 namespace Backend {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr const char* HOST = "127.0.0.1";
-constexpr std::size_t THREAD_COUNT = 4;
-/// Well under the usual limit of open files, and far above what one game and its players need.
-constexpr std::size_t MAX_CONNECTIONS = 128;
-constexpr std::size_t ACCEPTS_PER_TURN = 64;
-constexpr auto ACCEPT_PAUSE = 100ms;
+constexpr unsigned THREAD_COUNT = 8;
+/// A connection that sends nothing for this long is closed, whether it is in the middle of a request or idle
+/// between two.
+constexpr unsigned IDLE_SECONDS = 10;
+/// Far above what one game and its players need, and few enough that their buffers fit in memory.
+constexpr std::size_t MAX_CONNECTIONS = 4096;
+/// Below this, the operator hears of it.
+constexpr std::size_t FEW_CONNECTIONS = 256;
+/// Files that the backend opens besides its connections: each thread's event queue and wake-up, the store with its
+/// journal, a bug report's two files, codes.json.
+constexpr std::size_t OWN_FILES = 2 * THREAD_COUNT + 16;
+/// Bodies up to this size, a sign-in's for one, never wait for the budget.
+constexpr std::size_t SMALL_BYTES = 1 << 10;
+/// The form's parts by name. A form of the game has six.
+constexpr std::size_t MAX_FORM_PARTS = 16;
+/// How much of a form's field names the reader holds at once.
+constexpr std::size_t FORM_BUFFER_BYTES = 16 << 10;
+
 constexpr int INTERNAL_ERROR = 500;
+constexpr int BUSY = 503;
+
+Reply Failure(int status, std::string_view reason) { return {status, nlohmann::json{{"error", reason}}.dump()}; }
 
 std::vector<std::string> SplitPath(std::string_view target) {
     std::vector<std::string> path;
@@ -39,237 +51,336 @@ std::vector<std::string> SplitPath(std::string_view target) {
     return path;
 }
 
-Request Unwrap(Connection::Arrival&& arrival) {
-    const RequestHead& head = arrival.Head;
-    if (head.Header("transfer-encoding")) throw Refusal(Status::LengthRequired, "The body must state its length.");
-    if (head.Header("content-encoding")) throw Refusal(Status::UnsupportedEncoding, "The body must be plain.");
-
-    Request request;
-    request.Method = head.Method;
-    request.Path = SplitPath(head.Target);
-    constexpr std::string_view scheme = "Bearer ";
-    if (const auto credentials = head.Header("authorization"); credentials && credentials->starts_with(scheme)) {
-        request.BearerToken = credentials->substr(scheme.size());
-    }
-    if (const auto type = head.Header("content-type")) {
-        if (const auto boundary = MultipartBoundary(*type)) request.Form = ReadMultipartForm(*boundary, arrival.Body);
-    }
-    request.Body = std::move(arrival.Body);
-    request.Headers = std::move(arrival.Head.Headers);
-    request.PeerAddress = std::move(arrival.PeerAddress);
-    return request;
+bool StartsWithInAnyCase(std::string_view text, std::string_view lower) {
+    return text.size() >= lower.size() &&
+           std::ranges::equal(text.substr(0, lower.size()), lower,
+                              [](unsigned char a, char b) { return std::tolower(a) == b; });
 }
 
-int OpenListener(int port) {
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (listener < 0) return -1;
-    // Lets a restarted backend take its port back at once; without SO_REUSEPORT, a second one still cannot share it.
-    const int yes = 1;
-    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
-    inet_pton(AF_INET, HOST, &address.sin_addr);
-    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, SOMAXCONN) != 0) {
-        close(listener);
-        return -1;
+/// The path of a target, and the authority that an absolute target ("http://host/path") names in place of the Host.
+std::pair<std::string_view, std::optional<std::string_view>> SplitTarget(std::string_view target) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (!StartsWithInAnyCase(target, scheme)) continue;
+        target.remove_prefix(scheme.size());
+        const std::size_t path = std::min(target.find('/'), target.size());
+        return {path == target.size() ? "/" : target.substr(path), target.substr(0, path)};
     }
-    return listener;
+    return {target, std::nullopt};
 }
 
-int PortOf(int listener) {
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-    return ntohs(address.sin_port);
+std::string PeerAddressOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (info && info->client_addr && info->client_addr->sa_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(info->client_addr)->sin_addr, text.data(),
+                  text.size());
+    }
+    return text.data();
+}
+
+std::optional<std::string_view> HeaderOf(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? std::optional<std::string_view>(value) : std::nullopt;
+}
+
+/// Raises the soft limit on open files to the hard one, and gives how many connections fit in what is left.
+std::size_t FitConnections(const std::function<void(const std::string&)>& tell) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < files.rlim_max) {
+        rlimit raised = files;
+        raised.rlim_cur = files.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) files = raised;
+    }
+    std::error_code unknown;
+    const auto open = static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd", unknown), {}));
+    const rlim_t most = files.rlim_cur == RLIM_INFINITY ? MAX_CONNECTIONS + open + OWN_FILES : files.rlim_cur;
+    const std::size_t left = most > open + OWN_FILES ? most - open - OWN_FILES : 0;
+    const std::size_t connections = std::clamp<std::size_t>(left, THREAD_COUNT, MAX_CONNECTIONS);
+    if (connections < FEW_CONNECTIONS) {
+        tell(fmt::format("Only {} connections can be served at once, because the process may open no more than {} "
+                         "files. Raise the limit with ulimit -n.",
+                         connections, files.rlim_cur));
+    }
+    return connections;
 }
 
 } // namespace
 
-Server::Server(const Options& options)
-    : m_service(options), m_onError(options.OnError), m_budget(Connection::BUFFER_BUDGET_BYTES) {
-    m_listener = OpenListener(options.Port);
-    m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (m_listener < 0 || m_wake < 0) {
-        CloseSockets();
+/// One request on its way through the server, from its head to the end of its reply.
+struct Server::Exchange {
+    MHD_Connection* Connection;
+    Request Incoming;
+    Service::Admission Admission;
+    std::size_t BodyBytes = 0;
+    std::size_t Charged = 0;
+
+    MHD_PostProcessor* Form = nullptr;
+    /// The name of a part that repeats an earlier one's, and so is left out.
+    std::string Skipping;
+
+    /// Once it is known; until then, the work with the store that makes it.
+    std::optional<Reply> Outgoing;
+    Service::Work Work;
+
+    ~Exchange() {
+        if (Form) MHD_destroy_post_processor(Form);
+    }
+};
+
+struct Callbacks {
+    static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
+                              const char* /*version*/, const char* data, std::size_t* size, void** slot) {
+        Server& server = *static_cast<Server*>(self);
+        if (!*slot) {
+            auto* exchange = new Server::Exchange{.Connection = connection};
+            *slot = exchange;
+            server.Begin(*exchange, url, method);
+            // Refused from its head: the body is never read.
+            return exchange->Outgoing ? static_cast<MHD_Result>(server.Answer(*exchange)) : MHD_YES;
+        }
+        auto& exchange = *static_cast<Server::Exchange*>(*slot);
+        if (*size != 0) {
+            const std::size_t received = std::exchange(*size, 0);
+            return server.Receive(exchange, data, received) ? MHD_YES : MHD_NO;
+        }
+        if (!exchange.Outgoing && server.Finish(exchange)) return MHD_YES;
+        return static_cast<MHD_Result>(server.Answer(exchange));
+    }
+
+    static void Completed(void* self, MHD_Connection*, void** slot, MHD_RequestTerminationCode) {
+        auto* exchange = static_cast<Server::Exchange*>(*slot);
+        if (!exchange) return;
+        static_cast<Server*>(self)->Release(*exchange);
+        delete exchange;
+        *slot = nullptr;
+    }
+
+    static MHD_Result FormPart(void* slot, MHD_ValueKind, const char* name, const char*, const char*, const char*,
+                               const char* data, std::uint64_t offset, std::size_t size) {
+        auto& exchange = *static_cast<Server::Exchange*>(slot);
+        auto& form = exchange.Incoming.Form;
+        const auto [part, isNew] = form.try_emplace(name);
+        if (offset == 0) exchange.Skipping = isNew ? "" : name;
+        if (form.size() > MAX_FORM_PARTS) return MHD_NO;
+        if (exchange.Skipping != name) part->second.append(data, size);
+        return MHD_YES;
+    }
+
+    static MHD_Result Header(void* headers, MHD_ValueKind, const char* name, const char* value) {
+        std::string key(name);
+        std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
+        auto& all = *static_cast<std::map<std::string, std::string>*>(headers);
+        const auto [header, isNew] = all.try_emplace(std::move(key), value ? value : "");
+        if (!isNew) header->second.append(", ").append(value ? value : "");
+        return MHD_YES;
+    }
+
+    /// Leaves the target as it came: each segment of the path is decoded by itself, so that an encoded "/" stays
+    /// inside its segment.
+    static std::size_t Unescape(void*, MHD_Connection*, char* text) { return std::strlen(text); }
+};
+
+Server::Server(const Options& options) : m_service(options), m_onError(options.OnError) {
+    const std::size_t connections = FitConnections(options.OnLimitReached);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(options.Port)), .sin_addr = {}};
+    inet_pton(AF_INET, HOST, &address.sin_addr);
+
+    m_worker = std::thread([this] { Work(); });
+    m_daemon = MHD_start_daemon(
+        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, &Callbacks::OnRequest, this,
+        MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_THREAD_POOL_SIZE, THREAD_COUNT, MHD_OPTION_CONNECTION_LIMIT,
+        static_cast<unsigned>(connections), MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS,
+        MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::Completed, this,
+        MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::Unescape, nullptr, MHD_OPTION_END);
+    if (!m_daemon) {
+        {
+            const std::scoped_lock lock(m_workMutex);
+            m_isStopping = true;
+        }
+        m_workArrived.notify_all();
+        m_worker.join();
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", HOST, options.Port));
     }
-    m_port = PortOf(m_listener);
-    m_loop = std::thread([this] { Serve(); });
-    for (std::size_t i = 0; i < THREAD_COUNT; ++i) m_workers.emplace_back([this] { Work(); });
+    m_port = MHD_get_daemon_info(m_daemon, MHD_DAEMON_INFO_BIND_PORT)->port;
 }
 
 Server::~Server() {
     {
-        const std::scoped_lock lock(m_mutex);
+        const std::scoped_lock lock(m_workMutex);
         m_isStopping = true;
     }
-    m_arrived.notify_all();
-    Wake();
-    m_loop.join();
-    for (std::thread& worker : m_workers) worker.join();
-    CloseSockets();
+    m_workArrived.notify_all();
+    m_worker.join();
+    MHD_stop_daemon(m_daemon);
 }
 
 std::string Server::Address() const { return fmt::format("http://{}:{}", HOST, m_port); }
 
-void Server::Serve() {
-    std::vector<pollfd> polled;
-    std::vector<std::uint64_t> owners;
-    for (Clock::time_point now = Clock::now(); DeliverReplies(now); now = Clock::now()) {
-        const Clock::time_point next = DropLate(now);
-        const bool accepts = now >= m_acceptPausedUntil;
+void Server::Begin(Exchange& exchange, const char* url, const char* method) {
+    MHD_Connection* connection = exchange.Connection;
+    Request& request = exchange.Incoming;
+    try {
+        request.Method = method;
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, &Callbacks::Header, &request.Headers);
+        const auto [path, authority] = SplitTarget(url);
+        if (authority) request.Headers["host"] = *authority;
+        request.Path = SplitPath(path);
+        request.PeerAddress = PeerAddressOf(connection);
+        constexpr std::string_view scheme = "Bearer ";
+        if (const auto credentials = HeaderOf(connection, "Authorization"); credentials && credentials->starts_with(scheme)) {
+            request.BearerToken = credentials->substr(scheme.size());
+        }
 
-        polled.assign({{m_wake, POLLIN, 0}, {accepts ? m_listener : -1, POLLIN, 0}});
-        owners.assign(2, 0);
-        for (const auto& [id, connection] : m_connections) {
-            if (const short events = connection.Events()) {
-                polled.push_back({connection.Socket(), events, 0});
-                owners.push_back(id);
-            }
-        }
-        const Clock::time_point until = accepts ? next : std::min(next, m_acceptPausedUntil);
-        int wait = -1;
-        if (until != Clock::time_point::max()) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
-            wait = static_cast<int>(std::clamp<std::int64_t>(left, 0, 60'000));
-        }
-        if (poll(polled.data(), polled.size(), wait) < 0) continue;
+        exchange.Admission = m_service.Admit(request);
+        const auto length = HeaderOf(connection, "Content-Length");
+        const auto transfer = HeaderOf(connection, "Transfer-Encoding");
+        // Two lengths, which a proxy and this server might read apart.
+        if (length && transfer) throw Refusal(Status::BadRequest, "The body's length is given twice.");
+        if (HeaderOf(connection, "Content-Encoding")) throw Refusal(Status::UnsupportedEncoding, "The body must be plain.");
 
-        now = Clock::now();
-        if (polled[0].revents != 0) {
-            std::uint64_t count = 0;
-            [[maybe_unused]] const ssize_t read = ::read(m_wake, &count, sizeof count);
-        }
-        if (polled[1].revents != 0) Accept(now);
-        for (std::size_t i = 2; i < polled.size(); ++i) {
-            const auto connection = m_connections.find(owners[i]);
-            if (polled[i].revents == 0 || connection == m_connections.end()) continue;
-            try {
-                if (auto arrival = connection->second.Progress(now)) {
-                    {
-                        const std::scoped_lock lock(m_mutex);
-                        m_requests.emplace_back(connection->first, std::move(*arrival));
-                    }
-                    m_arrived.notify_one();
-                }
-            } catch (const std::exception& error) {
-                m_onError(error.what());
-                connection->second.Close();
+        if (length) {
+            std::uint64_t declared = 0;
+            const auto [end, error] = std::from_chars(length->data(), length->data() + length->size(), declared);
+            if (error == std::errc::result_out_of_range || declared > exchange.Admission.MaxBodyBytes) {
+                throw Refusal(Status::TooLarge, "The body is too large.");
             }
+            if (!Charge(exchange, declared)) {
+                exchange.Outgoing = Failure(BUSY, "The backend is busy. Try again in a moment.");
+                return;
+            }
+            if (!exchange.Admission.IsForm) request.Body.reserve(declared);
         }
+
+        if (exchange.Admission.IsForm) {
+            const auto type = HeaderOf(connection, "Content-Type");
+            if (!type || !StartsWithInAnyCase(*type, "multipart/form-data")) {
+                throw Refusal(Status::UnsupportedMediaType, "The body must be multipart/form-data.");
+            }
+            exchange.Form = MHD_create_post_processor(connection, FORM_BUFFER_BYTES, &Callbacks::FormPart, &exchange);
+            if (!exchange.Form) throw Refusal(Status::BadRequest, "The form's boundary is missing or malformed.");
+        }
+    } catch (const Refusal& refusal) {
+        exchange.Outgoing = Failure(refusal.StatusCode(), refusal.what());
     }
-    m_connections.clear();
 }
 
-bool Server::DeliverReplies(Clock::time_point now) {
-    std::vector<std::pair<std::uint64_t, Reply>> replies;
+bool Server::Receive(Exchange& exchange, const char* data, std::size_t size) {
+    // Once refused, the rest of the body is read and dropped, so that its client still reads the answer; but no more
+    // than as much again as the route takes.
+    exchange.BodyBytes += size;
+    if (exchange.Outgoing) return exchange.BodyBytes <= 2 * exchange.Admission.MaxBodyBytes + SMALL_BYTES;
+
+    if (exchange.BodyBytes > exchange.Admission.MaxBodyBytes) {
+        exchange.Outgoing = Failure(static_cast<int>(Status::TooLarge), "The body is too large.");
+        return true;
+    }
+    // A body without a stated length, in chunks, is charged as it comes.
+    if (exchange.BodyBytes > exchange.Charged && !Charge(exchange, exchange.BodyBytes)) {
+        exchange.Outgoing = Failure(BUSY, "The backend is busy. Try again in a moment.");
+        return true;
+    }
+    if (exchange.Form) {
+        if (MHD_post_process(exchange.Form, data, size) != MHD_YES) {
+            exchange.Outgoing = Failure(static_cast<int>(Status::BadRequest), "The form is malformed.");
+        }
+    } else {
+        exchange.Incoming.Body.append(data, size);
+    }
+    return true;
+}
+
+bool Server::Finish(Exchange& exchange) {
+    try {
+        if (exchange.Form) {
+            const bool isWhole = MHD_destroy_post_processor(std::exchange(exchange.Form, nullptr)) == MHD_YES;
+            if (!isWhole) throw Refusal(Status::BadRequest, "The form is not whole.");
+        }
+        auto outcome = m_service.Handle(std::move(exchange.Incoming));
+        if (auto* reply = std::get_if<Reply>(&outcome)) {
+            exchange.Outgoing = std::move(*reply);
+            return false;
+        }
+        exchange.Work = std::move(std::get<Service::Work>(outcome));
+    } catch (const Refusal& refusal) {
+        exchange.Outgoing = Failure(refusal.StatusCode(), refusal.what());
+        return false;
+    } catch (const std::exception& error) {
+        m_onError(error.what());
+        exchange.Outgoing = Failure(INTERNAL_ERROR, "The backend could not do this.");
+        return false;
+    }
+
+    MHD_suspend_connection(exchange.Connection);
     {
-        const std::scoped_lock lock(m_mutex);
-        if (m_isStopping) return false;
-        replies.swap(m_replies);
-    }
-    for (const auto& [id, reply] : replies) {
-        if (const auto connection = m_connections.find(id); connection != m_connections.end()) {
-            connection->second.Answer(reply, now);
+        const std::scoped_lock lock(m_workMutex);
+        if (!m_isStopping) {
+            m_waiting.push_back(&exchange);
+            m_workArrived.notify_one();
+            return true;
         }
     }
+    MHD_resume_connection(exchange.Connection);
+    exchange.Outgoing = Failure(BUSY, "The backend is stopping.");
+    return false;
+}
+
+bool Server::Answer(Exchange& exchange) {
+    Reply& reply = *exchange.Outgoing;
+    // What was read has been used up, and the reply is held instead until it has been sent.
+    Release(exchange);
+    if (!Charge(exchange, reply.Body.size())) reply = Failure(BUSY, "The backend is busy. Try again in a moment.");
+
+    MHD_Response* response =
+        MHD_create_response_from_buffer(reply.Body.size(), reply.Body.data(), MHD_RESPMEM_MUST_COPY);
+    if (!response) return false;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.ContentType.c_str());
+    const bool isQueued = MHD_queue_response(exchange.Connection, reply.Status, response) == MHD_YES;
+    MHD_destroy_response(response);
+    return isQueued;
+}
+
+bool Server::Charge(Exchange& exchange, std::size_t bytes) {
+    if (bytes <= SMALL_BYTES || bytes <= exchange.Charged) return true;
+    const std::scoped_lock lock(m_budgetMutex);
+    const std::size_t more = bytes - exchange.Charged;
+    if (more > m_budget) return false;
+    m_budget -= more;
+    exchange.Charged = bytes;
     return true;
 }
 
-Server::Clock::time_point Server::DropLate(Clock::time_point now) {
-    Clock::time_point next = Clock::time_point::max();
-    for (auto connection = m_connections.begin(); connection != m_connections.end();) {
-        if (now >= connection->second.Deadline()) connection->second.Close();
-        if (connection->second.IsClosed()) {
-            connection = m_connections.erase(connection);
-        } else {
-            next = std::min(next, connection->second.Deadline());
-            ++connection;
-        }
-    }
-    return next;
-}
-
-void Server::Accept(Clock::time_point now) {
-    for (std::size_t accepted = 0; accepted < ACCEPTS_PER_TURN; ++accepted) {
-        sockaddr_in peer{};
-        socklen_t size = sizeof peer;
-        const int socket = accept4(m_listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (socket < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) continue;
-            // Out of files: the waiting connections stay queued until some are closed.
-            if (errno != EAGAIN && errno != EWOULDBLOCK) m_acceptPausedUntil = now + ACCEPT_PAUSE;
-            return;
-        }
-
-        if (!MakeRoom()) {
-            close(socket);
-            continue;
-        }
-
-        const int yes = 1;
-        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        std::array<char, INET_ADDRSTRLEN> address{};
-        inet_ntop(AF_INET, &peer.sin_addr, address.data(), address.size());
-        m_connections.try_emplace(m_nextConnection++, socket, address.data(), m_budget, now);
-    }
-}
-
-bool Server::MakeRoom() {
-    std::erase_if(m_connections, [](const auto& entry) { return entry.second.IsClosed(); });
-    if (m_connections.size() < MAX_CONNECTIONS) return true;
-    // The one that has waited longest for its request is closest to being dropped anyway.
-    auto oldest = m_connections.end();
-    for (auto other = m_connections.begin(); other != m_connections.end(); ++other) {
-        if (other->second.IsReading() &&
-            (oldest == m_connections.end() || other->second.Deadline() < oldest->second.Deadline())) {
-            oldest = other;
-        }
-    }
-    if (oldest == m_connections.end()) return false;
-    m_connections.erase(oldest);
-    return true;
+void Server::Release(Exchange& exchange) {
+    if (exchange.Charged == 0) return;
+    const std::scoped_lock lock(m_budgetMutex);
+    m_budget += std::exchange(exchange.Charged, 0);
 }
 
 void Server::Work() {
+    std::unique_lock lock(m_workMutex);
     while (true) {
-        std::pair<std::uint64_t, Connection::Arrival> request;
-        {
-            std::unique_lock lock(m_mutex);
-            m_arrived.wait(lock, [this] { return m_isStopping || !m_requests.empty(); });
-            if (m_isStopping) return;
-            request = std::move(m_requests.front());
-            m_requests.pop_front();
+        m_workArrived.wait(lock, [this] { return m_isStopping || !m_waiting.empty(); });
+        if (m_waiting.empty()) return;
+        Exchange& exchange = *m_waiting.front();
+        m_waiting.pop_front();
+
+        if (m_isStopping) {
+            exchange.Outgoing = Failure(BUSY, "The backend is stopping.");
+        } else {
+            lock.unlock();
+            try {
+                exchange.Outgoing = exchange.Work();
+            } catch (const Refusal& refusal) {
+                exchange.Outgoing = Failure(refusal.StatusCode(), refusal.what());
+            } catch (const std::exception& error) {
+                m_onError(error.what());
+                exchange.Outgoing = Failure(INTERNAL_ERROR, "The backend could not do this.");
+            }
+            exchange.Work = nullptr;
+            lock.lock();
         }
-        Reply reply = Answer(std::move(request.second));
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_replies.emplace_back(request.first, std::move(reply));
-        }
-        Wake();
-    }
-}
-
-Reply Server::Answer(Connection::Arrival arrival) {
-    try {
-        return m_service.Handle(Unwrap(std::move(arrival)));
-    } catch (const Refusal& refusal) {
-        return Failure(refusal.StatusCode(), refusal.what());
-    } catch (const std::exception& error) {
-        m_onError(error.what());
-        return Failure(INTERNAL_ERROR, "The backend could not do this.");
-    }
-}
-
-void Server::Wake() const {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(m_wake, &one, sizeof one);
-}
-
-void Server::CloseSockets() {
-    for (int* socket : {&m_listener, &m_wake}) {
-        if (*socket >= 0) close(*socket);
-        *socket = -1;
+        MHD_resume_connection(exchange.Connection);
     }
 }
 

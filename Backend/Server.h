@@ -1,29 +1,32 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
-#include <map>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include "Backend/Connection.h"
 #include "Backend/Options.h"
 #include "Backend/Service.h"
 
+struct MHD_Daemon;
+struct MHD_Connection;
+
 namespace Backend {
 
-/// Serves the backend over HTTP on 127.0.0.1 for as long as it lives. One thread waits on every connection at once, so
-/// that a client who is slow to send or to read holds up no one else; a few more answer the requests that are whole.
+/// Serves the backend over HTTP on 127.0.0.1 for as long as it lives.
+///
+/// The HTTP library's pool of threads reads requests, checks them and reads their bodies, each thread waiting on
+/// its share of the connections at once; so a client who is slow to send or to read holds up no one else. The work
+/// with the store then runs on a thread of its own, one request after another, while the connection waits aside.
 class Server {
 public:
     /// Throws if the store cannot be opened or the port is taken.
     explicit Server(const Options& options);
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
-    /// Returns at once but for the requests that are being answered, which are finished. All connections are closed.
+    /// Finishes the store's work in hand, refuses what waits for it, and closes every connection.
     ~Server();
 
     int Port() const { return m_port; }
@@ -31,43 +34,45 @@ public:
     /// "http://127.0.0.1:<port>"
     std::string Address() const;
 
-private:
-    using Clock = Connection::Clock;
+    /// What bodies in flight may take together. One that does not fit is refused with 503.
+    static constexpr std::size_t BODY_BUDGET_BYTES = 64 << 20;
 
-    /// The loop over every connection, until the server stops.
-    void Serve();
-    /// Whether the loop is to go on.
-    bool DeliverReplies(Clock::time_point now);
-    /// When the next connection's time is up, having closed those whose time was up.
-    Clock::time_point DropLate(Clock::time_point now);
-    void Accept(Clock::time_point now);
-    /// Whether there is a place for one more connection, once a waiting one has been closed if need be.
-    bool MakeRoom();
+private:
+    struct Exchange;
+    /// What the HTTP library calls.
+    friend struct Callbacks;
+
+    /// Reads the head of a request, and decides whether its body is to be read.
+    void Begin(Exchange& exchange, const char* url, const char* method);
+    /// Takes a piece of the body. False once the client sends far more than it may, and is to be hung up on.
+    bool Receive(Exchange& exchange, const char* data, std::size_t size);
+    /// Handles the request that has arrived whole, or hands it to the store's thread and gives true. The exchange
+    /// is then the store thread's until it lets the connection go on.
+    bool Finish(Exchange& exchange);
+    /// Queues the exchange's reply.
+    bool Answer(Exchange& exchange);
+
+    /// Takes `bytes` out of the budget. False if they do not fit.
+    bool Charge(Exchange& exchange, std::size_t bytes);
+    void Release(Exchange& exchange);
+
+    /// The store's thread: runs the requests' work in turn, and lets their connections go on.
     void Work();
-    Reply Answer(Connection::Arrival arrival);
-    void Wake() const;
-    void CloseSockets();
 
     Service m_service;
     std::function<void(const std::string&)> m_onError;
-    int m_listener = -1;
-    int m_wake = -1;
     int m_port = 0;
 
-    // The loop's own.
-    std::map<std::uint64_t, Connection> m_connections;
-    std::uint64_t m_nextConnection = 0;
-    std::size_t m_budget;
-    Clock::time_point m_acceptPausedUntil;
+    std::mutex m_budgetMutex;
+    std::size_t m_budget = BODY_BUDGET_BYTES;
 
-    std::mutex m_mutex;
-    std::condition_variable m_arrived;
-    std::deque<std::pair<std::uint64_t, Connection::Arrival>> m_requests;
-    std::vector<std::pair<std::uint64_t, Reply>> m_replies;
+    std::mutex m_workMutex;
+    std::condition_variable m_workArrived;
+    std::deque<Exchange*> m_waiting;
     bool m_isStopping = false;
+    std::thread m_worker;
 
-    std::thread m_loop;
-    std::vector<std::thread> m_workers;
+    MHD_Daemon* m_daemon = nullptr;
 };
 
 } // namespace Backend

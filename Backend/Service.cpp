@@ -1,5 +1,7 @@
 #include "Backend/Service.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "Backend/BugReports.h"
@@ -17,6 +19,17 @@ constexpr std::size_t MAX_SECRET_LENGTH = 256;
 constexpr std::size_t MAX_KEY_LENGTH = 64;
 constexpr std::size_t MAX_ITEMS_PER_PLAYER = 64;
 constexpr int MAX_JSON_DEPTH = 8;
+/// Far more than any route needs: a batch with every item a player may hold has some 200.
+constexpr std::size_t MAX_JSON_VALUES = 1024;
+
+/// A sign-in's or a code's: two secrets and their names.
+constexpr std::size_t SMALL_BODY_BYTES = 1 << 10;
+/// Each key a player may hold, every character written as an escape.
+constexpr std::size_t QUERY_BODY_BYTES = MAX_ITEMS_PER_PLAYER * (6 * MAX_KEY_LENGTH + 4) + 64;
+/// Beside what a player may store: their keys, and the batch's framing.
+constexpr std::size_t SAVE_FRAMING_BYTES = 16 << 10;
+/// Beside the screenshot: the five texts, and each part's head and boundary.
+constexpr std::size_t FORM_FRAMING_BYTES = 5 * (BugReports::MAX_TEXT_BYTES + 1024) + 4096;
 
 /// The segments that the pattern's `*`s stand for, if the path fits it.
 std::optional<std::vector<std::string>> Match(std::string_view pattern, const std::vector<std::string>& path) {
@@ -45,13 +58,49 @@ bool IsJson(const Request& request) {
     return std::ranges::equal(media, JSON, [](unsigned char left, char right) { return std::tolower(left) == right; });
 }
 
+/// Walks a JSON text once, without building it, and refuses it at the first sign of nesting too deep or of more
+/// values than any route takes. So a body costs time in proportion to its length, whatever its shape.
+class Shape : public nlohmann::json_sax<json> {
+public:
+    bool null() override { return Count(); }
+    bool boolean(bool) override { return Count(); }
+    bool number_integer(number_integer_t) override { return Count(); }
+    bool number_unsigned(number_unsigned_t) override { return Count(); }
+    bool number_float(number_float_t, const string_t&) override { return Count(); }
+    bool string(string_t&) override { return Count(); }
+    bool binary(binary_t&) override { return Count(); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        throw Refusal(Status::BadRequest, "The body is not JSON.");
+    }
+
+private:
+    bool Count() {
+        if (++m_values > MAX_JSON_VALUES) throw Refusal(Status::BadRequest, "The body holds too many values.");
+        return true;
+    }
+    bool Open() {
+        if (++m_depth > MAX_JSON_DEPTH) throw Refusal(Status::BadRequest, "The body is nested too deeply.");
+        return Count();
+    }
+    bool Close() {
+        --m_depth;
+        return true;
+    }
+
+    int m_depth = 0;
+    std::size_t m_values = 0;
+};
+
 json ParseBody(const Request& request) {
     if (!IsJson(request)) throw Refusal(Status::UnsupportedMediaType, "The body must be application/json.");
-    const auto limitDepth = [](int depth, json::parse_event_t, json&) {
-        if (depth > MAX_JSON_DEPTH) throw Refusal(Status::BadRequest, "The body is nested too deeply.");
-        return true;
-    };
-    json body = json::parse(request.Body, limitDepth, false);
+    Shape shape;
+    json::sax_parse(request.Body, &shape);
+    json body = json::parse(request.Body, nullptr, false);
     if (!body.is_object()) throw Refusal(Status::BadRequest, "The body must be a JSON object.");
     return body;
 }
@@ -85,143 +134,191 @@ std::size_t SizeOf(const Store::Items& items) {
 
 } // namespace
 
+struct Service::Route {
+    enum class Body { None, Small, Query, Save, Form };
+
+    std::string_view Method;
+    std::string_view Pattern;
+    Body Takes;
+    Work (Service::*Handler)(Request, const Arguments&);
+};
+
 Service::Service(Options options)
     : m_options(std::move(options)),
       m_origins(m_options.PublicUrls),
+      m_reports(m_options.Folder / "reports", m_options.MaxReports, m_options.MaxReportBytes),
       m_store(m_options.Folder / "backend.db", m_options.TokenLifetime, m_options.RefreshTokenLifetime),
-      m_limits(m_options),
-      m_reports(m_options.Folder / "reports", m_options.MaxReports, m_options.MaxReportBytes) {}
+      m_limits(m_options) {}
 
-Reply Service::Handle(const Request& request) {
-    m_origins.Check(request);
-    struct Route {
-        std::string_view Method;
-        std::string_view Pattern;
-        Reply (Service::*Handler)(const Request&, const Arguments&);
-    };
+std::optional<std::pair<const Service::Route*, Service::Arguments>> Service::Find(const Request& request) {
+    using enum Route::Body;
     static constexpr Route ROUTES[] = {
-        {"POST", "v1/auth/anonymous", &Service::SignInAnonymously},
-        {"POST", "v1/auth/code", &Service::SignInWithCode},
-        {"POST", "v1/auth/refresh", &Service::RefreshToken},
-        {"POST", "v1/data/projects/*/players/*/item-query", &Service::LoadItems},
-        {"POST", "v1/data/projects/*/players/*/item-batch", &Service::SaveItems},
-        {"DELETE", "v1/data/projects/*/players/*/items", &Service::DeleteItems},
-        {"POST", "api/code/*/*", &Service::RedeemCode},
-        {"POST", "api/code/*/*/confirm", &Service::ConfirmCode},
-        {"POST", "feedback", &Service::ReceiveBugReport},
+        {"POST", "v1/auth/anonymous", Small, &Service::SignInAnonymously},
+        {"POST", "v1/auth/code", Small, &Service::SignInWithCode},
+        {"POST", "v1/auth/refresh", Small, &Service::RefreshToken},
+        {"POST", "v1/data/projects/*/players/*/item-query", Query, &Service::LoadItems},
+        {"POST", "v1/data/projects/*/players/*/item-batch", Save, &Service::SaveItems},
+        {"DELETE", "v1/data/projects/*/players/*/items", Small, &Service::DeleteItems},
+        {"POST", "api/code/*/*", Small, &Service::RedeemCode},
+        {"POST", "api/code/*/*/confirm", Small, &Service::ConfirmCode},
+        {"POST", "feedback", Form, &Service::ReceiveBugReport},
+        // These never wait for the store: a slow disk must not look like a lost connection.
+        {"GET", "health", None, nullptr},
     };
+    static constexpr Route PAGE = {"GET", "", None, nullptr};
 
+    // A HEAD is answered as a GET, and the server leaves out the body.
+    const std::string_view method = request.Method == "HEAD" ? "GET" : std::string_view(request.Method);
     for (const Route& route : ROUTES) {
-        if (route.Method != request.Method) continue;
-        if (const auto arguments = Match(route.Pattern, request.Path)) {
-            const std::scoped_lock lock(m_mutex);
-            return (this->*route.Handler)(request, *arguments);
+        if (route.Method != method) continue;
+        if (auto arguments = Match(route.Pattern, request.Path)) return std::pair(&route, std::move(*arguments));
+    }
+    if (method == "GET" && FindPage(request.Path)) return std::pair(&PAGE, Arguments());
+    return std::nullopt;
+}
+
+std::size_t Service::MaxBodyBytes(const Route& route) const {
+    switch (route.Takes) {
+        case Route::Body::None: return 0;
+        case Route::Body::Small: return SMALL_BODY_BYTES;
+        case Route::Body::Query: return QUERY_BODY_BYTES;
+        // The values are JSON texts, whose quotes are escaped in the batch, which at most doubles them.
+        case Route::Body::Save: return 2 * m_options.MaxPlayerBytes + SAVE_FRAMING_BYTES;
+        case Route::Body::Form: return m_options.MaxReportBytes + FORM_FRAMING_BYTES;
+    }
+    return 0;
+}
+
+Service::Admission Service::Admit(const Request& head) const {
+    m_origins.Check(head);
+    const auto found = Find(head);
+    if (!found) throw Refusal(Status::NotFound, "There is nothing at this address.");
+    return {.MaxBodyBytes = MaxBodyBytes(*found->first), .IsForm = found->first->Takes == Route::Body::Form};
+}
+
+std::variant<Reply, Service::Work> Service::Handle(Request request) {
+    if (request.Body.size() > Admit(request).MaxBodyBytes) {
+        throw Refusal(Status::TooLarge, "The body is too large.");
+    }
+    const auto [route, arguments] = *Find(request);
+    if (route->Handler) return (this->*route->Handler)(std::move(request), arguments);
+    if (route->Pattern == "health") return Reply{};
+    return Reply{.Body = *FindPage(request.Path), .ContentType = "text/html; charset=utf-8"};
+}
+
+Service::Work Service::SignInAnonymously(Request request, const Arguments&) {
+    return [this, device = Identity(ParseBody(request), "device"), peer = std::move(request.PeerAddress)] {
+        return Describe(m_store.OpenSession(PlayerOf(device, peer), Now()));
+    };
+}
+
+Service::Work Service::SignInWithCode(Request request, const Arguments&) {
+    const json body = ParseBody(request);
+    return [this, device = Identity(body, "device"), account = Identity(body, "code"),
+            peer = std::move(request.PeerAddress)] {
+        // A new account takes over the game that was begun on this device without one.
+        if (const auto anonymous = m_store.PlayerKnownOnlyBy(device)) m_store.Link(account, *anonymous);
+        const std::string playerId = PlayerOf(account, peer);
+        // On a day when the game services are down, the local sign-in then leads to the same game, not to an empty
+        // one.
+        m_store.Link(device, playerId);
+        return Describe(m_store.OpenSession(playerId, Now()));
+    };
+}
+
+Service::Work Service::RefreshToken(Request request, const Arguments&) {
+    return [this, token = Text(ParseBody(request), "refreshToken")] {
+        const auto session = m_store.RenewSession(token, Now());
+        if (!session) throw Refusal(Status::Unauthorized, "The session has ended.");
+        return Describe(*session);
+    };
+}
+
+Service::Work Service::LoadItems(Request request, const Arguments& projectAndPlayer) {
+    const json body = ParseBody(request);
+    std::set<std::string> keys;
+    for (const json& key : Member(body, "keys", json::value_t::array)) {
+        if (key.is_string()) keys.insert(key.get<std::string>());
+    }
+    return [this, token = std::move(request.BearerToken), player = projectAndPlayer[1], keys = std::move(keys)] {
+        json items = json::object();
+        for (auto& [key, value] : m_store.LoadItems(Authorize(token, player))) {
+            if (keys.contains(key)) items[key] = std::move(value);
         }
-    }
-    // These never wait for the store: a slow disk must not look like a lost connection.
-    if (request.Method == "GET") {
-        if (Match("health", request.Path)) return {};
-        if (auto page = FindPage(request.Path)) return {.Body = *page, .ContentType = "text/html; charset=utf-8"};
-    }
-    throw Refusal(Status::NotFound, "There is nothing at this address.");
+        return Answer({{"items", items}});
+    };
 }
 
-Reply Service::SignInAnonymously(const Request& request, const Arguments&) {
-    const std::string playerId = PlayerOf(Identity(ParseBody(request), "device"), request);
-    return Describe(m_store.OpenSession(playerId, Now()));
-}
-
-Reply Service::SignInWithCode(const Request& request, const Arguments&) {
-    const json body = ParseBody(request);
-    const std::string device = Identity(body, "device");
-    const std::string account = Identity(body, "code");
-
-    // A new account takes over the game that was begun on this device without one.
-    if (const auto anonymous = m_store.PlayerKnownOnlyBy(device)) m_store.Link(account, *anonymous);
-    const std::string playerId = PlayerOf(account, request);
-    // On a day when the game services are down, the local sign-in then leads to the same game, not to an empty one.
-    m_store.Link(device, playerId);
-    return Describe(m_store.OpenSession(playerId, Now()));
-}
-
-Reply Service::RefreshToken(const Request& request, const Arguments&) {
-    const auto session = m_store.RenewSession(Text(ParseBody(request), "refreshToken"), Now());
-    if (!session) throw Refusal(Status::Unauthorized, "The session has ended.");
-    return Describe(*session);
-}
-
-Reply Service::LoadItems(const Request& request, const Arguments& projectAndPlayer) {
-    const Store::Items stored = m_store.LoadItems(Authorize(request, projectAndPlayer));
-    const json body = ParseBody(request);
-    const json& keys = Member(body, "keys", json::value_t::array);
-    json items = json::object();
-    for (const auto& [key, value] : stored) {
-        if (std::find(keys.begin(), keys.end(), key) != keys.end()) items[key] = value;
-    }
-    return Answer({{"items", items}});
-}
-
-Reply Service::SaveItems(const Request& request, const Arguments& projectAndPlayer) {
-    const std::string playerId = Authorize(request, projectAndPlayer);
+Service::Work Service::SaveItems(Request request, const Arguments& projectAndPlayer) {
     const json body = ParseBody(request);
     Store::Items items;
     for (const json& item : Member(body, "data", json::value_t::array)) {
-        const std::string key = Text(item, "key");
+        std::string key = Text(item, "key");
         if (key.empty() || key.size() > MAX_KEY_LENGTH) {
             throw Refusal(Status::BadRequest, "A key is empty or too long.");
         }
-        items[key] = Text(item, "value");
+        items[std::move(key)] = Text(item, "value");
     }
+    if (SizeOf(items) > m_options.MaxPlayerBytes) throw Refusal(Status::TooLarge, "The player's items are too large.");
 
-    Store::Items merged = items;
-    merged.merge(m_store.LoadItems(playerId));
-    if (merged.size() > MAX_ITEMS_PER_PLAYER) throw Refusal(Status::TooLarge, "The player has too many items.");
-    if (SizeOf(merged) > m_options.MaxPlayerBytes) throw Refusal(Status::TooLarge, "The player's items are too large.");
-
-    m_store.SaveItems(playerId, items);
-    return {};
+    return [this, token = std::move(request.BearerToken), player = projectAndPlayer[1], items = std::move(items)] {
+        const std::string playerId = Authorize(token, player);
+        Store::Items merged = items;
+        merged.merge(m_store.LoadItems(playerId));
+        if (merged.size() > MAX_ITEMS_PER_PLAYER) throw Refusal(Status::TooLarge, "The player has too many items.");
+        if (SizeOf(merged) > m_options.MaxPlayerBytes) {
+            throw Refusal(Status::TooLarge, "The player's items are too large.");
+        }
+        m_store.SaveItems(playerId, items);
+        return Reply{};
+    };
 }
 
-Reply Service::DeleteItems(const Request& request, const Arguments& projectAndPlayer) {
-    m_store.DeleteItems(Authorize(request, projectAndPlayer));
-    return {};
+Service::Work Service::DeleteItems(Request request, const Arguments& projectAndPlayer) {
+    return [this, token = std::move(request.BearerToken), player = projectAndPlayer[1]] {
+        m_store.DeleteItems(Authorize(token, player));
+        return Reply{};
+    };
 }
 
-Reply Service::RedeemCode(const Request& request, const Arguments& codeAndPlayer) {
+Service::Work Service::RedeemCode(Request request, const Arguments& codeAndPlayer) {
     RequireServiceToken(request);
-    const std::string& code = codeAndPlayer[0];
-    const std::string& playerId = codeAndPlayer[1];
-    if (!m_store.HasPlayer(playerId)) throw Refusal(Status::NotFound, "There is no such player.");
     // A game that says nothing is of the kind that never confirms.
     const bool willConfirm =
         !request.Body.empty() && Member(ParseBody(request), "willConfirm", json::value_t::boolean).get<bool>();
+    return [this, code = codeAndPlayer[0], playerId = codeAndPlayer[1], willConfirm] {
+        if (!m_store.HasPlayer(playerId)) throw Refusal(Status::NotFound, "There is no such player.");
+        // Read for every request, so that codes can be added while the backend runs.
+        const json codes =
+            json::parse(Support::Files::Read(m_options.Folder / "codes.json").value_or("{}"), nullptr, false);
+        if (!codes.is_object()) throw std::runtime_error("codes.json does not hold a JSON object.");
 
-    // Read for every request, so that codes can be added while the backend runs.
-    const json codes =
-        json::parse(Support::Files::Read(m_options.Folder / "codes.json").value_or("{}"), nullptr, false);
-    if (!codes.is_object()) throw std::runtime_error("codes.json does not hold a JSON object.");
-
-    if (!codes.contains(code)) return Answer({{"status", "unknown"}});
-    if (!m_store.Redeem(playerId, code, willConfirm)) return Answer({{"status", "redeemed"}});
-    return Answer({{"status", "success"}, {"rewards", codes[code]}});
+        if (!codes.contains(code)) return Answer({{"status", "unknown"}});
+        if (!m_store.Redeem(playerId, code, willConfirm)) return Answer({{"status", "redeemed"}});
+        return Answer({{"status", "success"}, {"rewards", codes[code]}});
+    };
 }
 
-Reply Service::ConfirmCode(const Request& request, const Arguments& codeAndPlayer) {
+Service::Work Service::ConfirmCode(Request request, const Arguments& codeAndPlayer) {
     RequireServiceToken(request);
-    m_store.ConfirmRedemption(codeAndPlayer[1], codeAndPlayer[0]);
-    return {};
+    return [this, code = codeAndPlayer[0], playerId = codeAndPlayer[1]] {
+        m_store.ConfirmRedemption(playerId, code);
+        return Reply{};
+    };
 }
 
-Reply Service::ReceiveBugReport(const Request& request, const Arguments&) {
-    const BugReports::Report report = m_reports.Read(request.Form);
-    m_limits.AdmitReport(m_reports.Size(), report.Size());
-    m_reports.Keep(report, Now());
-    return {};
+Service::Work Service::ReceiveBugReport(Request request, const Arguments&) {
+    auto report = std::make_shared<const BugReports::Report>(m_reports.Read(std::move(request.Form)));
+    return [this, report] {
+        m_limits.AdmitReport(m_reports.Size(), report->Size());
+        m_reports.Keep(*report, Now());
+        return Reply{};
+    };
 }
 
-std::string Service::PlayerOf(const std::string& secret, const Request& request) {
+std::string Service::PlayerOf(const std::string& secret, const std::string& peerAddress) {
     if (auto known = m_store.FindPlayer(secret)) return *known;
-    m_limits.AdmitSignUp(request.PeerAddress, m_store.PlayerCount(), Now());
+    m_limits.AdmitSignUp(peerAddress, m_store.PlayerCount(), Now());
     return m_store.AddPlayer(secret);
 }
 
@@ -231,11 +328,11 @@ void Service::RequireServiceToken(const Request& request) const {
     }
 }
 
-std::string Service::Authorize(const Request& request, const Arguments& projectAndPlayer) {
-    const auto playerId = m_store.Authenticate(request.BearerToken, Now());
-    if (!playerId) throw Refusal(Status::Unauthorized, "The access token is not valid or has expired.");
-    if (*playerId != projectAndPlayer[1]) throw Refusal(Status::Forbidden, "The access token is another player's.");
-    return *playerId;
+std::string Service::Authorize(const std::string& accessToken, const std::string& playerId) {
+    const auto owner = m_store.Authenticate(accessToken, Now());
+    if (!owner) throw Refusal(Status::Unauthorized, "The access token is not valid or has expired.");
+    if (*owner != playerId) throw Refusal(Status::Forbidden, "The access token is another player's.");
+    return *owner;
 }
 
 Reply Service::Describe(const Store::Session& session) const {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <mutex>
+#include <functional>
+#include <variant>
 
 #include "Backend/BugReports.h"
 #include "Backend/Limits.h"
@@ -12,42 +13,69 @@
 namespace Backend {
 
 /// What the backend answers at each address: sign-in, cloud save, codes, bug reports and the site's pages.
+///
+/// A request is handled in two steps. Its checks and the reading of its body run on the thread that received it, at
+/// the same time as other requests, so that what a stranger sends never holds up anyone else. What is left is the
+/// work with the store, which the server runs on one thread, one request after another.
 class Service {
 public:
+    /// The part of a request that needs the store. It may throw a Refusal.
+    using Work = std::function<Reply()>;
+
+    /// What a request may bring, known from its head.
+    struct Admission {
+        /// Larger bodies are refused with 413 before they are read.
+        std::size_t MaxBodyBytes = 0;
+        /// A multipart form, which the server reads into Request::Form as it arrives instead of into Request::Body.
+        bool IsForm = false;
+    };
+
     explicit Service(Options options);
 
-    /// Takes requests from any thread, one at a time. Throws a Refusal at a bad one.
-    Reply Handle(const Request& request);
+    /// Checks a request whose head has arrived, but not its body. Throws a Refusal at one that is for another host
+    /// or from another site's page, or for an address where nothing is.
+    Admission Admit(const Request& head) const;
+
+    /// The reply to a request that has arrived whole, or the work with the store that makes it. Any thread, at the
+    /// same time as other requests. Throws a Refusal at a bad one.
+    std::variant<Reply, Work> Handle(Request request);
 
 private:
     /// The path segments that a route's wildcards stood for.
     using Arguments = std::vector<std::string>;
+    struct Route;
 
-    Reply SignInAnonymously(const Request& request, const Arguments&);
-    Reply SignInWithCode(const Request& request, const Arguments&);
-    Reply RefreshToken(const Request& request, const Arguments&);
-    Reply LoadItems(const Request& request, const Arguments& projectAndPlayer);
-    Reply SaveItems(const Request& request, const Arguments& projectAndPlayer);
-    Reply DeleteItems(const Request& request, const Arguments& projectAndPlayer);
-    Reply RedeemCode(const Request& request, const Arguments& codeAndPlayer);
+    Work SignInAnonymously(Request request, const Arguments&);
+    Work SignInWithCode(Request request, const Arguments&);
+    Work RefreshToken(Request request, const Arguments&);
+    Work LoadItems(Request request, const Arguments& projectAndPlayer);
+    Work SaveItems(Request request, const Arguments& projectAndPlayer);
+    Work DeleteItems(Request request, const Arguments& projectAndPlayer);
+    Work RedeemCode(Request request, const Arguments& codeAndPlayer);
     /// The game keeps the rewards that a code has brought its player.
-    Reply ConfirmCode(const Request& request, const Arguments& codeAndPlayer);
-    Reply ReceiveBugReport(const Request& request, const Arguments&);
+    Work ConfirmCode(Request request, const Arguments& codeAndPlayer);
+    Work ReceiveBugReport(Request request, const Arguments&);
+
+    /// The route at this address, with the segments that its wildcards stood for.
+    static std::optional<std::pair<const Route*, Arguments>> Find(const Request& request);
+    std::size_t MaxBodyBytes(const Route& route) const;
+
+    // The work's own steps, on the store's thread.
 
     /// The player whom this secret stands for; a new one the first time it is seen, within the limits.
-    std::string PlayerOf(const std::string& secret, const Request& request);
-    void RequireServiceToken(const Request& request) const;
-    /// The player named in the path, provided that the request's token is theirs.
-    std::string Authorize(const Request& request, const Arguments& projectAndPlayer);
+    std::string PlayerOf(const std::string& secret, const std::string& peerAddress);
+    /// The player named in the path, provided that the token is theirs.
+    std::string Authorize(const std::string& accessToken, const std::string& playerId);
     Reply Describe(const Store::Session& session) const;
     Store::Time Now() const;
 
+    void RequireServiceToken(const Request& request) const;
+
     Options m_options;
     Origins m_origins;
-    std::mutex m_mutex;
+    BugReports m_reports;
     Store m_store;
     Limits m_limits;
-    BugReports m_reports;
 };
 
 } // namespace Backend

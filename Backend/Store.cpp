@@ -158,7 +158,7 @@ Store::Session Store::AddSession(const std::string& playerId, Time now, const st
     m_database.Transact([&] {
         m_database.Run(
             "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE player = ?"
-            " ORDER BY expiry DESC LIMIT -1 OFFSET ?)",
+            " ORDER BY expiry DESC, rowid DESC LIMIT -1 OFFSET ?)",
             {playerId, SESSIONS_PER_PLAYER - 1});
         m_database.Run(
             "INSERT INTO sessions(refresh_hash, access_hash, player, expiry, refresh_expiry, previous_hash,"

@@ -14,10 +14,11 @@ pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
+pkg_check_modules(Http REQUIRED IMPORTED_TARGET libmicrohttpd)
 # The tests' own client, and the scripted servers that stand in for a backend.
 pkg_check_modules(HttpForTests REQUIRED IMPORTED_TARGET cpp-httplib)
 
 set(ENGINE_LIBRARIES
   PkgConfig::Media PkgConfig::Text PkgConfig::Panel PkgConfig::Xml PkgConfig::Curl
   nlohmann_json::nlohmann_json)
-set(BACKEND_LIBRARIES PkgConfig::Crypto nlohmann_json::nlohmann_json)
+set(BACKEND_LIBRARIES PkgConfig::Crypto PkgConfig::Http nlohmann_json::nlohmann_json)

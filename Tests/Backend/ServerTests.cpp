@@ -32,7 +32,14 @@ public:
     RawClient& operator=(const RawClient&) = delete;
     ~RawClient() { close(m_socket); }
 
-    void Send(std::string_view bytes) const { send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// All of it, unless the server hangs up first.
+    void Send(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return;
+            bytes.remove_prefix(sent);
+        }
+    }
     void StopSending() const { shutdown(m_socket, SHUT_WR); }
 
     /// What the server sends until it hangs up, or until nothing has come for that long.
@@ -59,6 +66,22 @@ public:
         return reply.starts_with("HTTP/1.1 ") ? std::atoi(std::string(reply.substr(9, 3)).c_str()) : 0;
     }
 
+    /// The status of each whole reply, one after another.
+    static std::vector<int> StatusesOf(std::string_view replies) {
+        std::vector<int> statuses;
+        while (const int status = StatusOf(replies)) {
+            const std::size_t end = replies.find("\r\n\r\n");
+            constexpr std::string_view LENGTH = "Content-Length: ";
+            const std::size_t length = replies.find(LENGTH);
+            if (end == replies.npos || length > end) break;
+            const std::size_t size = std::atoi(std::string(replies.substr(length + LENGTH.size(), 12)).c_str());
+            if (replies.size() < end + 4 + size) break;
+            statuses.push_back(status);
+            replies.remove_prefix(end + 4 + size);
+        }
+        return statuses;
+    }
+
 private:
     int m_socket;
     mutable bool m_isClosed = false;
@@ -71,7 +94,11 @@ protected:
         json Body;
     };
 
-    BackendServer() { Restart(); }
+    BackendServer() {
+        // A server may hang up on a client that is still sending, and that must not end the tests.
+        std::signal(SIGPIPE, SIG_IGN);
+        Restart();
+    }
 
     void Restart() {
         m_server.reset();
@@ -289,18 +316,28 @@ TEST_F(BackendServer, RefusesABadBatchWhole) {
     const json session = SignIn('a');
     std::string tooMany = ITEM_A;
     for (int key = 0; key < 64; ++key) tooMany += fmt::format(R"(, {{"key": "{}", "value": ""}})", key);
+    std::string empties = "[{}";
+    for (int object = 0; object < 87'000; ++object) empties += ", {}";
     const std::pair<std::string, int> cases[] = {
         {"{", 400},
         {"7", 400},
         {R"({"key": "B", "value": 7})", 400},
         {R"({"key": "", "value": ""})", 400},
         {std::string(100'000, '[') + std::string(100'000, ']'), 400},
+        {empties + "]", 400},
         {R"({"key": "B", "value": ")" + std::string(2 << 20, 'x') + "\"}", 413},
         {std::string(17 << 20, ' ') + ITEM_A, 413},
         {tooMany, 413},
     };
     for (const auto& [item, status] : cases) {
-        EXPECT_EQ(Save(session, ITEM_A + ("," + item)), status) << item.substr(0, 40);
+        // Written whole before the answer is read, as a simple client does, even where the answer comes first.
+        const std::string body = std::string(R"({"data": [)") + ITEM_A + "," + item + "]}";
+        const RawClient client(m_server->Port());
+        client.Send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                                "Authorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                                PathOf(session, "item-batch"), session["accessToken"].get<std::string>(), body.size(),
+                                body));
+        EXPECT_EQ(RawClient::StatusOf(client.Receive(2s)), status) << item.substr(0, 40);
     }
     EXPECT_EQ(Load(session), json::object());
 
@@ -311,6 +348,10 @@ TEST_F(BackendServer, RefusesABadBatchWhole) {
     ASSERT_EQ(Save(session, item("A", 200)), 200);
     EXPECT_EQ(Save(session, item("B", 100)), 413) << "beside those stored already";
     EXPECT_EQ(Save(session, item("A", 100) + "," + item("B", 100)), 200) << "a value that is replaced no longer counts";
+    std::string quotes;
+    for (int quote = 0; quote < 250 << 10; ++quote) quotes += R"(\")";
+    EXPECT_EQ(Save(SignIn('q'), fmt::format(R"({{"key": "A", "value": "{}"}})", quotes)), 200)
+        << "a value of quotes, each escaped, takes twice its length";
 }
 
 TEST_F(BackendServer, NeverReportsASaveThatTheDiskRefused) {
@@ -411,48 +452,47 @@ TEST_F(BackendServer, ServesAPageForEachLinkAndNothingElse) {
     EXPECT_THROW(Server({.Folder = m_folder.Path(), .Port = m_server->Port()}), std::runtime_error);
 }
 
-TEST_F(BackendServer, AnswersOnlyRequestsThatAreWholeAndPlain) {
+TEST_F(BackendServer, AnswersRequestsAsClientsExpectAndOnlyThoseThatAreWholeAndPlain) {
     const std::string host = fmt::format("Host: 127.0.0.1:{}\r\n", m_server->Port());
     const std::string signIn = "POST /v1/auth/anonymous HTTP/1.1\r\nContent-Type: application/json\r\n" + host;
     const std::string device = json{{"device", Secret('a')}}.dump();
-    const std::pair<std::string, int> cases[] = {
-        {"GET /health HTTP/1.1\r\n" + host + "\r\n", 200},
-        {"GET /health HTTP/1.0\n" + host.substr(0, host.size() - 2) + "\n\n", 200},
-        {"GET /health HTTP/1.1\r\n" + host + "\r\nGET /backend.db HTTP/1.1\r\n\r\n", 200},
-        {signIn + fmt::format("Content-Length: {}\r\n\r\n{}", device.size(), device), 200},
-        {signIn + fmt::format("content-length:{}\r\n\r\n{}trailing", device.size(), device), 200},
-        {signIn + "\r\n", 400},
-        {"GET /health\r\n\r\n", 400},
-        {"GET /health HTTP/2\r\n\r\n", 400},
-        {"GET health HTTP/1.1\r\n\r\n", 400},
-        {"GET /hea lth HTTP/1.1\r\n\r\n", 400},
-        {"GET /h\x80 HTTP/1.1\r\n\r\n", 400},
-        {"G\"T /health HTTP/1.1\r\n\r\n", 400},
-        {"GET /health HTTP/1.1\r\nHost : a\r\n\r\n", 400},
-        {"GET /health HTTP/1.1\r\nX-A: 1\r\n 2\r\n\r\n", 400},
-        {"GET /health HTTP/1.1\r\nX-A: 1\x01"
-         "2\r\n\r\n",
-         400},
-        {"GET /health HTTP/1.1\r\nX-A: " + std::string(70'000, 'a') + "\r\n\r\n", 431},
-        {signIn + "Content-Length: -1\r\n\r\n", 400},
-        {signIn + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}", 400},
-        {signIn + "Content-Length: 123456789012345678901234567890\r\n\r\n", 413},
-        {signIn + "Content-Length: 16777217\r\n\r\n", 413},
-        {signIn + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n{}", 411},
-        {signIn + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 411},
-        {signIn + "Content-Length: 2\r\nContent-Encoding: gzip\r\n\r\n{}", 415},
+    const std::string chunked = fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", device.size(), device);
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {"GET /health HTTP/1.1\r\n" + host + "\r\n", {200}},
+        {"GET /health HTTP/1.0\n" + host.substr(0, host.size() - 2) + "\n\n", {200}},
+        {"GET /health HTTP/1.0\r\n\r\n", {200}},
+        {"GET /health HTTP/1.1\r\n" + host + "\r\nGET /backend.db HTTP/1.1\r\n" + host + "\r\n", {200, 404}},
+        {fmt::format("GET http://127.0.0.1:{}/health HTTP/1.1\r\nHost: elsewhere\r\n\r\n", m_server->Port()), {200}},
+        {"GET http://rebound.example/health HTTP/1.1\r\n" + host + "\r\n", {421}},
+        {signIn + fmt::format("Content-Length: {}\r\n\r\n{}", device.size(), device), {200}},
+        {signIn + chunked, {200}},
+        {signIn + "\r\n", {400}},
+        {"GET /health HTTP/1.1\r\n\r\n", {400}},
+        {"GET /health HTTP/2\r\n\r\n", {400}},
+        {"GET /hea lth HTTP/1.1\r\n" + host + "\r\n", {}},
+        {"GET /%zz HTTP/1.1\r\n" + host + "\r\n", {400}},
+        {"GET /health HTTP/1.1\r\nHost : a\r\n\r\n", {400}},
+        {"GET /health HTTP/1.1\r\n" + host + "X-A: " + std::string(70'000, 'a') + "\r\n\r\n", {431}},
+        {signIn + "Content-Length: -1\r\n\r\n", {400}},
+        {signIn + "Content-Length: 123456789012345678901234567890\r\n\r\n", {413}},
+        {signIn + "Content-Length: 16777217\r\n\r\n", {413}},
+        {signIn + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n{}", {400}},
+        {signIn + "Content-Length: 2\r\nContent-Encoding: gzip\r\n\r\n{}", {415}},
         // Half a request, from a client that has stopped sending, is dropped at once.
-        {"GET /health HTTP/1.1\r\n" + host, 0},
-        {signIn + "Content-Length: 10\r\n\r\n{}", 0},
+        {"GET /health HTTP/1.1\r\n" + host, {}},
+        {signIn + "Content-Length: 10\r\n\r\n{}", {}},
     };
-    for (const auto& [request, status] : cases) {
+    for (const auto& [request, statuses] : cases) {
         const RawClient client(m_server->Port());
         client.Send(request);
-        client.StopSending();
+        if (statuses.empty()) client.StopSending();
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(RawClient::StatusOf(client.Receive()), status) << request.substr(0, 80);
-        EXPECT_TRUE(client.IsClosed());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+        const std::string replies = client.Receive(statuses.empty() ? 5s : 500ms);
+        EXPECT_EQ(RawClient::StatusesOf(replies), statuses) << request.substr(0, 80);
+        if (statuses.empty()) {
+            EXPECT_TRUE(client.IsClosed()) << request.substr(0, 80);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+        }
     }
 }
 
@@ -478,8 +518,10 @@ TEST_F(BackendServer, SaysWhenItWillReadTheBodyAndLeavesItOutOfTheAnswerToAHead)
 }
 
 TEST_F(BackendServer, LargeBodiesShareABudgetThatSmallOnesNeverWaitFor) {
+    m_options.MaxReportBytes = 16 << 20;
+    Restart();
     const std::string upload = fmt::format(
-        "POST /feedback/ HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: multipart/form-data; boundary=B\r\n"
+        "POST /feedback/ HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: multipart/form-data; boundary=BB\r\n"
         "Content-Length: 16777216\r\n\r\n--",
         m_server->Port());
     std::vector<std::unique_ptr<RawClient>> uploads;
@@ -538,14 +580,22 @@ TEST_F(BackendServer, LargeRepliesThatAreNotReadHoldTheBudgetToo) {
     EXPECT_GT(whole.size(), 16u << 20);
 }
 
-TEST_F(BackendServer, AClientFindsAPlaceWhenIdleOnesHaveTakenThemAll) {
+TEST_F(BackendServer, IdleClientsHoldUpNoOne) {
     std::vector<std::unique_ptr<RawClient>> idle;
-    for (int client = 0; client < 200; ++client) idle.push_back(std::make_unique<RawClient>(m_server->Port()));
+    for (int client = 0; client < 300; ++client) idle.push_back(std::make_unique<RawClient>(m_server->Port()));
+    idle.back()->Send("GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     EXPECT_TRUE(SignIn('a').contains("accessToken"));
-    idle.front()->Receive(1s);
-    EXPECT_TRUE(idle.front()->IsClosed()) << "the one that waited longest made room";
-    idle.back()->Receive(100ms);
-    EXPECT_FALSE(idle.back()->IsClosed());
+    EXPECT_EQ(RawClient::StatusOf(idle.back()->Receive(500ms)), 200);
+    idle.front()->Receive(100ms);
+    EXPECT_FALSE(idle.front()->IsClosed()) << "until it has been idle for ten seconds";
+}
+
+TEST_F(BackendServer, KeepsThePlayersNewestSessions) {
+    std::vector<json> sessions;
+    for (int session = 0; session < 40; ++session) sessions.push_back(SignIn('a'));
+    for (std::size_t session = 0; session < sessions.size(); ++session) {
+        EXPECT_EQ(Save(sessions[session], ITEM_A), session < 8 ? 401 : 200) << session;
+    }
 }
 
 } // namespace

@@ -21,11 +21,11 @@ def form(screenshot=PNG):
     """A bug report as the game's form sends it."""
     parts = {"email": "diver@example.org", "type": "bug", "title": "The fish is upside down", "message": "It is.",
              "stacktrace": ""}
-    body = b"".join(f'--b\r\nContent-Disposition: form-data; name="{name}"\r\n\r\n{text}\r\n'.encode()
+    body = b"".join(f'--bound\r\nContent-Disposition: form-data; name="{name}"\r\n\r\n{text}\r\n'.encode()
                     for name, text in parts.items())
-    body += b'--b\r\nContent-Disposition: form-data; name="screenshot"; filename="a.png"\r\n'
-    body += b"Content-Type: image/png\r\n\r\n" + screenshot + b"\r\n--b--\r\n"
-    return body, {"Content-Type": "multipart/form-data; boundary=b"}
+    body += b'--bound\r\nContent-Disposition: form-data; name="screenshot"; filename="a.png"\r\n'
+    body += b"Content-Type: image/png\r\n\r\n" + screenshot + b"\r\n--bound--\r\n"
+    return body, {"Content-Type": "multipart/form-data; boundary=bound"}
 
 
 def report(megabytes):
@@ -36,7 +36,9 @@ class Strangers(SystemTest):
     def ask(self, backend, method, path, body="", headers=()):
         """The status and the body of the answer. A Host among the headers replaces the one of the address."""
         with contextlib.closing(http.client.HTTPConnection("127.0.0.1", backend.port, timeout=20)) as connection:
-            connection.request(method, path, body, dict(headers))
+            # A body that is refused from its head is not read, and its answer may come before it is all sent.
+            with contextlib.suppress(BrokenPipeError, ConnectionResetError):
+                connection.request(method, path, body, dict(headers))
             answer = connection.getresponse()
             return answer.status, answer.read()
 
