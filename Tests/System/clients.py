@@ -127,6 +127,12 @@ class Clients(SystemTest):
         backend = self.start_backend()
         self.sign_in_and_save(backend.url, "a")
         drippers = self.drippers(backend.port, 64)
+        # And bug reports half-way through their pictures.
+        uploads = [socket.create_connection(("127.0.0.1", backend.port)) for _ in range(4)]
+        for upload in uploads:
+            self.addCleanup(upload.close)
+            upload.sendall(b"POST /feedback/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; "
+                           b"boundary=bound\r\nContent-Length: 7000000\r\n\r\n--bound\r\n" + b"x" * 2_000_000)
         time.sleep(1)
         self.assertEqual(drippers.dropped, {})
 

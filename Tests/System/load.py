@@ -3,6 +3,7 @@ in front, clients that never read their answers, a sign-in far too large, and a 
 Every request is on the loopback interface. Each figure goes to stderr on a line of its own, to be copied into
 Docs/Robustness.md."""
 
+import contextlib
 import errno
 import json
 import os
@@ -61,13 +62,15 @@ def device(name):
 
 def answer(port, request, patience=PATIENCE):
     """The status of the answer to `request`, sent whole on a fresh connection before anything is read, and the
-    seconds it took. The status is None if no answer came within `patience` seconds, or the connection broke first."""
+    seconds it took. The status is None if no answer came within `patience` seconds."""
     start = time.monotonic()
     reply = b""
     try:
         with socket.create_connection(("127.0.0.1", port), timeout=patience) as client:
             client.settimeout(max(start + patience - time.monotonic(), 0.001))
-            client.sendall(request)
+            # A body that is refused from its head is not read, and the answer is there to read all the same.
+            with contextlib.suppress(BrokenPipeError, ConnectionResetError):
+                client.sendall(request)
             while b"\r\n" not in reply:
                 client.settimeout(max(start + patience - time.monotonic(), 0.001))
                 if not (chunk := client.recv(4096)):
@@ -77,6 +80,17 @@ def answer(port, request, patience=PATIENCE):
         pass
     status = re.match(rb"HTTP/1\.[01] (\d{3}) ", reply)
     return int(status[1]) if status else None, time.monotonic() - start
+
+
+def answer_body(port, request):
+    """The status and the body of the answer to `request`, which must be whole and short."""
+    with socket.create_connection(("127.0.0.1", port), timeout=PATIENCE) as client:
+        client.sendall(request)
+        reply = b""
+        while chunk := client.recv(65536):
+            reply += chunk
+    head, _, body = reply.partition(b"\r\n\r\n")
+    return int(head.split()[1]), body
 
 
 def probes(port, count, every):
@@ -304,6 +318,44 @@ class Load(SystemTest):
         self.assertLess(large_seconds, 0.5, outcome)
         self.assertEqual(answers["ordinary"][0], 200, outcome)
         self.assertLess(answers["ordinary"][1], 0.5, outcome)
+
+    def test_large_queries_and_reports_at_once_leave_the_backend_small(self):
+        backend = self.start_backend()
+        _, session = answer_body(backend.port, sign_in(backend.port, device("m")))
+        session = json.loads(session)
+        # Just within what the old server read of a body.
+        query = b'{"keys": [%s]}' % b",".join([b'"key"'] * ((16 * 2**20 - 64) // 6))
+        path = f"/v1/data/projects/tidelorn/players/{session['playerId']}/item-query"
+        queries = (b"POST %s HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nContent-Type: application/json\r\n"
+                   b"Authorization: Bearer %s\r\nContent-Length: %d\r\n\r\n%s"
+                   % (path.encode(), backend.port, session["accessToken"].encode(), len(query), query))
+        screenshot = b"\x89PNG\r\n\x1a\n" + os.urandom(int(7.5 * 2**20))
+        form = b"".join(b'--bound\r\nContent-Disposition: form-data; name="%s"\r\n\r\n%s\r\n' % (name, text)
+                        for name, text in ((b"email", b"diver@example.org"), (b"type", b"bug"), (b"title", b"Big"),
+                                           (b"message", b"A large picture."), (b"stacktrace", b""),
+                                           (b'screenshot"; filename="a.png', screenshot)))
+        form += b"--bound--\r\n"
+        report = (b"POST /feedback/ HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nContent-Type: multipart/form-data; "
+                  b"boundary=bound\r\nContent-Length: %d\r\n\r\n%s" % (backend.port, len(form), form))
+
+        outcomes = []
+        for name, request, expected in (("16 MB queries", queries, 413), ("7.5 MB reports", report, 200)):
+            statuses = []
+            threads = [threading.Thread(target=lambda: statuses.append(answer(backend.port, request, patience=20)[0]))
+                       for _ in range(4)]
+            for thread in threads:
+                thread.start()
+            for thread in threads:
+                thread.join()
+            with open(f"/proc/{backend.pid}/status") as status:
+                peak = int(re.search(r"VmHWM:\s*(\d+) kB", status.read())[1]) / 1024
+            outcomes.append((name, statuses, expected, peak))
+        outcome = "4 clients at once of " + "; then of ".join(
+            f"{name}: {sorted(statuses, key=str)}, at most {peak:.0f} MB resident" for name, statuses, _, peak in outcomes)
+        figure(outcome)
+        for name, statuses, expected, peak in outcomes:
+            self.assertEqual(statuses, [expected] * 4, outcome)
+            self.assertLess(peak, 160, outcome)
 
     def test_health_answers_past_three_hundred_idle_clients_from_a_start_with_few_files(self):
         backend = self.start_backend(files=(64, 4096))
