@@ -19,7 +19,7 @@ import threading
 import time
 import unittest
 
-from programs import Process, SystemTest
+from programs import Backend, Process, SystemTest
 
 PATIENCE = 2
 # A core or two for wrk leaves the others to what it measures.
@@ -369,6 +369,13 @@ class Load(SystemTest):
         outcome = f"started with 64 of 4096 files, 300 idle clients: {len(answered)} of 5 probes answered within 2 s"
         figure(outcome)
         self.assertEqual(len(answered), 5, outcome)
+
+        # With no room to raise the limit into, the operator hears of it.
+        with open(self.root / "few.log", "w") as log:
+            few = Backend(self.root / "few", 0, log, files=(64, 64))
+            self.addCleanup(few.end)
+            self.assertEqual(answer(few.port, health(few.port))[0], 200)
+        self.assertIn("ulimit -n", (self.root / "few.log").read_text())
 
 
 if __name__ == "__main__":
