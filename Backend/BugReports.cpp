@@ -16,8 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 
-std::string& FormPart(std::map<std::string, std::string>& form, const std::string& name,
-                            std::uintmax_t maxBytes) {
+std::string& FormPart(std::map<std::string, std::string>& form, const std::string& name, std::uintmax_t maxBytes) {
     const auto part = form.find(name);
     if (part == form.end()) throw Refusal(Status::BadRequest, "The form lacks \"" + name + "\".");
     if (part->second.size() > maxBytes) throw Refusal(Status::TooLarge, "\"" + name + "\" is too large.");

@@ -93,15 +93,16 @@ std::size_t FitConnections(const std::function<void(const std::string&)>& tell) 
         if (setrlimit(RLIMIT_NOFILE, &raised) == 0) files = raised;
     }
     std::error_code unknown;
-    const auto open = static_cast<std::size_t>(
-        std::distance(std::filesystem::directory_iterator("/proc/self/fd", unknown), {}));
+    const auto open =
+        static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd", unknown), {}));
     const rlim_t most = files.rlim_cur == RLIM_INFINITY ? MAX_CONNECTIONS + open + OWN_FILES : files.rlim_cur;
     const std::size_t left = most > open + OWN_FILES ? most - open - OWN_FILES : 0;
     const std::size_t connections = std::clamp<std::size_t>(left, THREAD_COUNT, MAX_CONNECTIONS);
     if (connections < FEW_CONNECTIONS) {
-        tell(fmt::format("Only {} connections can be served at once, because the process may open no more than {} "
-                         "files. Raise the limit with ulimit -n.",
-                         connections, files.rlim_cur));
+        tell(
+            fmt::format("Only {} connections can be served at once, because the process may open no more than {} "
+                        "files. Raise the limit with ulimit -n.",
+                        connections, files.rlim_cur));
     }
     return connections;
 }
@@ -131,7 +132,7 @@ struct Server::Exchange {
 
 struct Callbacks {
     static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
-                              const char* /*version*/, const char* data, std::size_t* size, void** slot) {
+                                const char* /*version*/, const char* data, std::size_t* size, void** slot) {
         Server& server = *static_cast<Server*>(self);
         if (!*slot) {
             auto* exchange = new Server::Exchange{.Connection = connection};
@@ -184,16 +185,17 @@ struct Callbacks {
 
 Server::Server(const Options& options) : m_service(options), m_onError(options.OnError) {
     const std::size_t connections = FitConnections(options.OnLimitReached);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(options.Port)), .sin_addr = {}};
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(options.Port)), .sin_addr = {}};
     inet_pton(AF_INET, HOST, &address.sin_addr);
 
     m_worker = std::thread([this] { Work(); });
-    m_daemon = MHD_start_daemon(
-        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, &Callbacks::OnRequest, this,
-        MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_THREAD_POOL_SIZE, THREAD_COUNT, MHD_OPTION_CONNECTION_LIMIT,
-        static_cast<unsigned>(connections), MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS,
-        MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::Completed, this,
-        MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::Unescape, nullptr, MHD_OPTION_END);
+    m_daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
+                                &Callbacks::OnRequest, this, MHD_OPTION_SOCK_ADDR, &address,
+                                MHD_OPTION_THREAD_POOL_SIZE, THREAD_COUNT, MHD_OPTION_CONNECTION_LIMIT,
+                                static_cast<unsigned>(connections), MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS,
+                                MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::Completed,
+                                this, MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::Unescape, nullptr, MHD_OPTION_END);
     if (!m_daemon) {
         {
             const std::scoped_lock lock(m_workMutex);
@@ -229,7 +231,8 @@ void Server::Begin(Exchange& exchange, const char* url, const char* method) {
         request.Path = SplitPath(path);
         request.PeerAddress = PeerAddressOf(connection);
         constexpr std::string_view scheme = "Bearer ";
-        if (const auto credentials = HeaderOf(connection, "Authorization"); credentials && credentials->starts_with(scheme)) {
+        if (const auto credentials = HeaderOf(connection, "Authorization");
+            credentials && credentials->starts_with(scheme)) {
             request.BearerToken = credentials->substr(scheme.size());
         }
 
@@ -238,7 +241,8 @@ void Server::Begin(Exchange& exchange, const char* url, const char* method) {
         const auto transfer = HeaderOf(connection, "Transfer-Encoding");
         // Two lengths, which a proxy and this server might read apart.
         if (length && transfer) throw Refusal(Status::BadRequest, "The body's length is given twice.");
-        if (HeaderOf(connection, "Content-Encoding")) throw Refusal(Status::UnsupportedEncoding, "The body must be plain.");
+        if (HeaderOf(connection, "Content-Encoding"))
+            throw Refusal(Status::UnsupportedEncoding, "The body must be plain.");
 
         if (length) {
             std::uint64_t declared = 0;

@@ -333,10 +333,10 @@ TEST_F(BackendServer, RefusesABadBatchWhole) {
         // Written whole before the answer is read, as a simple client does, even where the answer comes first.
         const std::string body = std::string(R"({"data": [)") + ITEM_A + "," + item + "]}";
         const RawClient client(m_server->Port());
-        client.Send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                                "Authorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
-                                PathOf(session, "item-batch"), session["accessToken"].get<std::string>(), body.size(),
-                                body));
+        client.Send(
+            fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                        "Authorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                        PathOf(session, "item-batch"), session["accessToken"].get<std::string>(), body.size(), body));
         EXPECT_EQ(RawClient::StatusOf(client.Receive(2s)), status) << item.substr(0, 40);
     }
     EXPECT_EQ(Load(session), json::object());
@@ -456,7 +456,8 @@ TEST_F(BackendServer, AnswersRequestsAsClientsExpectAndOnlyThoseThatAreWholeAndP
     const std::string host = fmt::format("Host: 127.0.0.1:{}\r\n", m_server->Port());
     const std::string signIn = "POST /v1/auth/anonymous HTTP/1.1\r\nContent-Type: application/json\r\n" + host;
     const std::string device = json{{"device", Secret('a')}}.dump();
-    const std::string chunked = fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", device.size(), device);
+    const std::string chunked =
+        fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", device.size(), device);
     const std::pair<std::string, std::vector<int>> cases[] = {
         {"GET /health HTTP/1.1\r\n" + host + "\r\n", {200}},
         {"GET /health HTTP/1.0\n" + host.substr(0, host.size() - 2) + "\n\n", {200}},
