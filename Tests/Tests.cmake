@@ -59,7 +59,7 @@ if(NOT TIDELORN_SANITIZERS)
   tidelorn_soak(Day day.py --minutes 2 --rounds 6)
 endif()
 # Leaks are still looked for at the end; after each input that takes far longer than the input.
-foreach(target sections text numbers redemption backend)
+foreach(target sections text numbers redemption backend form)
   add_test(NAME "Fuzz.${target}" COMMAND "${CMAKE_SOURCE_DIR}/Tools/Fuzz/run" "${CMAKE_BINARY_DIR}" ${target}
     -seed=1 -runs=1000 -detect_leaks=0)
 endforeach()

@@ -13,8 +13,12 @@ void RichText(std::string_view input);
 /// Two numbers with a "|" between them.
 void NumberText(std::string_view input);
 void RedemptionReply(std::string_view input);
-/// An HTTP request as it comes off the wire. $PLAYER, $TOKEN and $LENGTH stand for what a client would put there.
-void BackendRequest(std::string_view input);
+/// A request to the backend's handlers, without HTTP: a line with the route (a byte that picks one, and what follows
+/// its path) or with "METHOD TARGET" after another byte, lines of "Name: value", an empty line and the body. $PLAYER,
+/// $TOKEN and $REFRESH stand for a signed-in player's.
+void BackendHandlers(std::string_view input);
+/// The body of a bug report's multipart form, with the boundary "tide", sent whole to a real server.
+void BackendForm(std::string_view input);
 
 /// Ends the run as a crash does, so that the fuzzer keeps the input.
 void Require(bool holds, std::string_view promise, std::source_location where = std::source_location::current());

@@ -18,7 +18,8 @@ constexpr std::pair<std::string_view, Target> TARGETS[] = {{"--sections", &Secti
                                                            {"--text", &RichText},
                                                            {"--numbers", &NumberText},
                                                            {"--redemption", &RedemptionReply},
-                                                           {"--backend", &BackendRequest}};
+                                                           {"--backend", &BackendHandlers},
+                                                           {"--form", &BackendForm}};
 
 Target s_target = nullptr;
 
