@@ -134,20 +134,26 @@ struct Callbacks {
     static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
                                 const char* /*version*/, const char* data, std::size_t* size, void** slot) {
         Server& server = *static_cast<Server*>(self);
-        if (!*slot) {
-            auto* exchange = new Server::Exchange{.Connection = connection};
-            *slot = exchange;
-            server.Begin(*exchange, url, method);
-            // Refused from its head: the body is never read.
-            return exchange->Outgoing ? static_cast<MHD_Result>(server.Answer(*exchange)) : MHD_YES;
+        // Nothing may be thrown into the library: what is not a refusal closes the connection.
+        try {
+            if (!*slot) {
+                auto* exchange = new Server::Exchange{.Connection = connection};
+                *slot = exchange;
+                server.Begin(*exchange, url, method);
+                // Refused from its head: the body is never read.
+                return exchange->Outgoing ? static_cast<MHD_Result>(server.Answer(*exchange)) : MHD_YES;
+            }
+            auto& exchange = *static_cast<Server::Exchange*>(*slot);
+            if (*size != 0) {
+                const std::size_t received = std::exchange(*size, 0);
+                return server.Receive(exchange, data, received) ? MHD_YES : MHD_NO;
+            }
+            if (!exchange.Outgoing && server.Finish(exchange)) return MHD_YES;
+            return static_cast<MHD_Result>(server.Answer(exchange));
+        } catch (const std::exception& error) {
+            server.m_onError(error.what());
+            return MHD_NO;
         }
-        auto& exchange = *static_cast<Server::Exchange*>(*slot);
-        if (*size != 0) {
-            const std::size_t received = std::exchange(*size, 0);
-            return server.Receive(exchange, data, received) ? MHD_YES : MHD_NO;
-        }
-        if (!exchange.Outgoing && server.Finish(exchange)) return MHD_YES;
-        return static_cast<MHD_Result>(server.Answer(exchange));
     }
 
     static void Completed(void* self, MHD_Connection*, void** slot, MHD_RequestTerminationCode) {
@@ -160,13 +166,19 @@ struct Callbacks {
 
     static MHD_Result FormPart(void* slot, MHD_ValueKind, const char* name, const char*, const char*, const char*,
                                const char* data, std::uint64_t offset, std::size_t size) {
+        // A part without a name has no place in the form, which is then malformed.
+        if (!name) return MHD_NO;
         auto& exchange = *static_cast<Server::Exchange*>(slot);
         auto& form = exchange.Incoming.Form;
-        const auto [part, isNew] = form.try_emplace(name);
-        if (offset == 0) exchange.Skipping = isNew ? "" : name;
-        if (form.size() > MAX_FORM_PARTS) return MHD_NO;
-        if (exchange.Skipping != name) part->second.append(data, size);
-        return MHD_YES;
+        try {
+            const auto [part, isNew] = form.try_emplace(name);
+            if (offset == 0) exchange.Skipping = isNew ? "" : name;
+            if (form.size() > MAX_FORM_PARTS) return MHD_NO;
+            if (exchange.Skipping != name && size > 0) part->second.append(data, size);
+            return MHD_YES;
+        } catch (const std::bad_alloc&) {
+            return MHD_NO;
+        }
     }
 
     static MHD_Result Header(void* headers, MHD_ValueKind, const char* name, const char* value) {

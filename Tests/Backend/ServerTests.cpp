@@ -442,6 +442,43 @@ TEST_F(BackendServer, KeepsABugReportUnderANameOfItsOwn) {
     EXPECT_FALSE(exists(m_folder / "escape.png"));
 }
 
+TEST_F(BackendServer, ReadsAFormPartByPartAndRefusesOneThatIsNotWhole) {
+    const auto part = [](std::string_view head, std::string_view text) {
+        return fmt::format("--BB\r\n{}\r\n\r\n{}\r\n", head, text);
+    };
+    const auto named = [&](std::string_view name, std::string_view text) {
+        return part(fmt::format("Content-Disposition: form-data; name=\"{}\"", name), text);
+    };
+    std::string whole;
+    for (const char* name : {"email", "type", "title", "message", "stacktrace"}) whole += named(name, name);
+    whole += named("screenshot", "\x89PNG\r\n\x1a\n") + named("email", "second");
+    std::string many = whole;
+    for (int extra = 0; extra < 16; ++extra) many += named(fmt::format("x{}", extra), "");
+
+    const std::pair<std::string, int> cases[] = {
+        {whole + "--BB--\r\n", 200},
+        {whole, 400},
+        {whole + part("Content-Disposition: form-data", "nameless") + "--BB--\r\n", 400},
+        {whole + part("Content-Dispositon: form-data; name=\"x\"", "misspelt") + "--BB--\r\n", 400},
+        {many + "--BB--\r\n", 400},
+        {"--BB\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1", 400},
+    };
+    for (const auto& [body, status] : cases) {
+        const RawClient client(m_server->Port());
+        client.Send(
+            fmt::format("POST /feedback/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; "
+                        "boundary=BB\r\nContent-Length: {}\r\n\r\n{}",
+                        body.size(), body));
+        EXPECT_EQ(RawClient::StatusOf(client.Receive(2s)), status) << body.substr(body.size() - 60);
+    }
+    EXPECT_TRUE(SignIn('a').contains("accessToken")) << "the backend is still there";
+    std::filesystem::path kept;
+    for (const auto& file : std::filesystem::directory_iterator(m_folder / "reports")) {
+        if (file.path().extension() == ".json") kept = file.path();
+    }
+    EXPECT_EQ(json::parse(*Support::Files::Read(kept))["email"], "email") << "of two parts of one name, the first";
+}
+
 TEST_F(BackendServer, ServesAPageForEachLinkAndNothingElse) {
     for (const char* page : {"/", "/kr?rel=game", "/feedback?stacktrace=%3Cscript%3E", "/social/discord"}) {
         const auto result = Client().Get(page);
