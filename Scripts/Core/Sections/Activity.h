@@ -33,6 +33,11 @@ public:
     Engine::TimeSpan TotalPlaytime() const { return m_TotalPlaytime; }
     void SetTotalPlaytime(Engine::TimeSpan value) { Set(m_TotalPlaytime, value); }
 
+    /// What the dialogs of this game offer of the time away and have not paid yet, which the last-online stamps
+    /// hold back. It belongs to this game alone, and is not stored.
+    Engine::TimeSpan OnOffer() const { return m_onOffer; }
+    void AddOnOffer(Engine::TimeSpan span) { m_onOffer += span; }
+
 private:
     SerializableDateTime m_StartTime;
     SerializableDateTime m_LastOnline;
@@ -42,6 +47,7 @@ private:
     int m_InteractionOpenCount = 0;
     int m_InteractionPopupCount = 0;
     Engine::TimeSpan m_TotalPlaytime{};
+    Engine::TimeSpan m_onOffer{};
 };
 
 } // namespace Velmora::Games::Tidelorn::Core

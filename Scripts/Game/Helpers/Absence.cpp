@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Engine/Time/Clock.h"
 #include "Scripts/Core/Manager/SystemManager.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/TLTime.h"
@@ -26,23 +25,31 @@ Engine::TimeSpan Absence::Length() {
     return std::max(TLTime::Now() - lastOnline, Engine::TimeSpan(0s));
 }
 
-void Absence::Stamp() { GameState::Activity().SetLastOnline(TLTime::Now() - s_onOffer); }
+void Absence::Stamp() {
+    Core::Activity& activity = GameState::Activity();
+    activity.SetLastOnline(TLTime::Now() - activity.OnOffer());
+}
 
-void Absence::StampAtQuit(Engine::DateTime pausedAt) {
-    const bool isAway = Core::SystemManager::IsPaused() && Engine::Clock::UtcNow() - pausedAt > PAUSE_OF_CLOSING;
+void Absence::StampAtQuit(Engine::TimeSpan pausedFor) {
+    const bool isAway = Core::SystemManager::IsPaused() && pausedFor > PAUSE_OF_CLOSING;
     if (!isAway) Stamp();
 }
 
 void Absence::Offer::Open(Engine::TimeSpan span) {
-    s_onOffer += span - m_span;
+    Core::Activity& activity = GameState::Activity();
+    if (m_game.get() != &activity) Withdraw();
+    m_game = std::static_pointer_cast<Core::Activity>(activity.shared_from_this());
+    m_game->AddOnOffer(span - m_span);
     m_span = span;
     Stamp();
 }
 
 void Absence::Offer::Pay() {
     Core::Activity& activity = GameState::Activity();
+    const bool isOfThisGame = m_game.get() == &activity;
     const Engine::DateTime paidUntil = activity.LastOnline() + m_span;
     Withdraw();
+    if (!isOfThisGame) return;
     if (Core::SystemManager::IsPaused()) {
         activity.SetLastOnline(paidUntil);
     } else {
@@ -51,7 +58,8 @@ void Absence::Offer::Pay() {
 }
 
 void Absence::Offer::Withdraw() {
-    s_onOffer -= m_span;
+    if (m_game) m_game->AddOnOffer(-m_span);
+    m_game.reset();
     m_span = {};
 }
 

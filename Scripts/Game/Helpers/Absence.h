@@ -1,14 +1,17 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
 #include "Engine/Time/DateTime.h"
+#include "Scripts/Core/Sections/Activity.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
 /// The last-online time of the activity record, and what it means: the time since it is the absence that the offline
 /// earnings pay for. It follows the player while they play and passes over each span that has been paid. Spans that a
-/// dialog offers are kept behind it until they are paid, so that a game killed meanwhile offers them again.
+/// dialog offers are kept behind it until they are paid, so that a game killed meanwhile offers them again. Its one
+/// clock is the game's (`TLTime::Now`).
 class Absence {
 public:
     /// What a shorter absence earned is not offered, neither at the start nor on the return from a pause.
@@ -18,10 +21,12 @@ public:
     static Engine::TimeSpan Length();
     /// The player is online now, less what is on offer.
     static void Stamp();
-    /// Stamps, unless the game has been paused longer than closing the window takes: the time paused is still owed.
-    static void StampAtQuit(Engine::DateTime pausedAt);
+    /// Stamps, unless the game has been paused, for `pausedFor` as the pause's own clock tells, longer than closing
+    /// the window takes: the time paused is still owed.
+    static void StampAtQuit(Engine::TimeSpan pausedFor);
 
-    /// A span that one dialog offers, from `Open` until it is paid or the offer is gone.
+    /// A span that one dialog offers, from `Open` until it is paid or the offer is gone. It is held back in the game
+    /// in which it was opened, and a game that a load has put in its place knows nothing of it.
     class Offer {
     public:
         Offer() = default;
@@ -38,12 +43,9 @@ public:
     private:
         void Withdraw();
 
+        std::shared_ptr<Core::Activity> m_game;
         Engine::TimeSpan m_span{};
     };
-
-private:
-    /// The sum over all open offers.
-    static inline Engine::TimeSpan s_onOffer{};
 };
 
 } // namespace Velmora::Games::Tidelorn::Game

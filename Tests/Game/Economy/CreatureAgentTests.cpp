@@ -1,6 +1,7 @@
 #include "Scripts/Core/Static/GameStateCreatures.h"
 #include "Scripts/Core/Static/TLTime.h"
 #include "Scripts/Game/Agents/AFKAgent.h"
+#include "Scripts/Game/Helpers/Absence.h"
 #include "Scripts/Game/Manager/EnergyGenerator.h"
 #include "Tests/Game/Economy/SmallEconomyTest.h"
 
@@ -252,6 +253,25 @@ TEST_F(OfflineEarnings, AreNothingForAnUnknownOrNegativeAbsenceOrBeforeTheyAreKn
     EXPECT_EQ(Energy(), 0);
     EXPECT_EQ(GameState::Resources().Currency(), 15);
     EXPECT_EQ(Failures, 1);
+}
+
+TEST_F(OfflineEarnings, OnOfferAreHeldBackInTheGameThatOfferedThemAlone) {
+    std::optional<Absence::Offer> offer(std::in_place);
+    offer->Open(2h);
+    EXPECT_NEAR(Engine::TotalHours(TLTime::Now() - GameState::Activity().LastOnline()), 2, 0.01);
+
+    // A load puts another game in place of the one on which the dialog is open.
+    Load({{"Creatures", CreaturesUpTo(1)}});
+    Absence::Stamp();
+    EXPECT_LT(TLTime::Now() - GameState::Activity().LastOnline(), 1s) << "nothing of this game is on offer";
+    offer->Pay();
+    offer.reset();
+    EXPECT_LT(TLTime::Now() - GameState::Activity().LastOnline(), 1s);
+
+    Absence::Offer other;
+    other.Open(1h);
+    EXPECT_NEAR(Engine::TotalHours(TLTime::Now() - GameState::Activity().LastOnline()), 1, 0.01)
+        << "and nothing of the other game is held back here";
 }
 
 TEST_F(SmallEconomyTest, AnAgentThatFailsToStartSaysSoAndIsStillInitialised) {

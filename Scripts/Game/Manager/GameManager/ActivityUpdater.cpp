@@ -66,7 +66,8 @@ void ActivityUpdater::OnQuit() {
     Activity& activity = GameState::Activity();
     activity.SetTotalPlaytime(activity.TotalPlaytime() + Engine::FromSeconds(TLTime::TimeAsDouble()));
 
-    Absence::StampAtQuit(m_pausedAt);
+    // The pause is measured by the clock of the pause's own start.
+    Absence::StampAtQuit(Clock::UtcNow() - m_pausedAt);
     GameState::Resources().Save(true);
 }
 
