@@ -46,8 +46,10 @@ public:
         // The request is whole, so the server answers it and then hangs up.
         std::string reply;
         std::array<char, 4096> buffer;
-        for (ssize_t size; (size = read(connection, buffer.data(), buffer.size())) > 0;) {
-            reply.append(buffer.data(), static_cast<std::size_t>(size));
+        // The fuzzer's own alarm for slow inputs interrupts a read now and then.
+        for (ssize_t size;
+             (size = read(connection, buffer.data(), buffer.size())) > 0 || (size < 0 && errno == EINTR);) {
+            if (size > 0) reply.append(buffer.data(), static_cast<std::size_t>(size));
         }
         close(connection);
         return reply;
@@ -81,7 +83,7 @@ void BackendForm(std::string_view input) {
     static const Site SITE;
     const std::string reply = SITE.Send(input);
     Require(reply.starts_with("HTTP/1.1 2") || reply.starts_with("HTTP/1.1 4"),
-            "the backend keeps or refuses every form");
+            "the backend keeps or refuses every form, but answered: " + reply.substr(0, reply.find("\r\n\r\n")));
 }
 
 } // namespace Fuzz
