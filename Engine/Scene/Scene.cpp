@@ -15,6 +15,7 @@ struct SceneState {
     /// For each kind of tick, the started behaviours that take it, in the order in which they started.
     std::array<std::vector<Ref<Behaviour>>, 3> Ticking;
     Template Loaded;
+    Ref<Object> Active;
     bool IsReloadAsked = false;
     std::uint64_t Revision = 0;
 };
@@ -36,6 +37,17 @@ void Scene::Load(const Template& scene) {
 }
 
 void Scene::Reload() { State().IsReloadAsked = true; }
+
+Object& Scene::Add(const Template& scene) {
+    Object& root = scene.Instantiate();
+    State().Active = &root;
+    return root;
+}
+
+std::string Scene::ActiveName() {
+    if (const Object* active = State().Active.Get()) return active->Name();
+    return TopLevel().empty() ? "" : TopLevel().front()->Name();
+}
 
 void Scene::Clear() {
     while (!TopLevel().empty()) {

@@ -16,6 +16,10 @@ public:
     static void Reload();
     /// Destroys everything, at once. Not for use from within a frame.
     static void Clear();
+    /// Adds a copy of the template beside what there is, and makes it the active scene.
+    static Object& Add(const Template& scene);
+    /// The name of the active scene's root: the one added last while it is there, else the first root.
+    static std::string ActiveName();
 
     static std::span<const std::unique_ptr<Object>> Roots() { return TopLevel(); }
     static size_t ObjectCount();

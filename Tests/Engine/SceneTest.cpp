@@ -101,6 +101,16 @@ TEST_F(SceneTest, ReloadReplacesEverythingAtTheFramesEnd) {
     EXPECT_TRUE(Scene::Find<Witness>());
 }
 
+TEST_F(SceneTest, TheSceneAddedLastIsTheActiveOneWhileItIsThere) {
+    Scene::Load(Template::Define("Stage", R"(<Object name="Loading"/>)"));
+    EXPECT_EQ(Scene::ActiveName(), "Loading");
+    Object& game = Scene::Add(Template::Define("Play", R"(<Object name="Game"/>)"));
+    EXPECT_EQ(Scene::ActiveName(), "Game");
+    game.Destroy();
+    RunFrames();
+    EXPECT_EQ(Scene::ActiveName(), "Loading");
+}
+
 TEST_F(SceneTest, NestedTemplatesAreAmendedAndKeepTheirOwnNames) {
     Template::Define("Pair", R"(<Object name="Pair"><Witness Friend="@Inner" Count="1" Steps="1, 2.5"/>
         <Object name="Frame"><Object name="Inner"><Witness Friend="@Pair"/></Object></Object></Object>)");

@@ -137,7 +137,7 @@ void Loader::Complete() {
     m_progressBar->SetValue(1);
     if (!ReadTemplates(std::chrono::steady_clock::time_point::max())) return;
     try {
-        m_gameTemplate.Instantiate();
+        Scene::Add(m_gameTemplate);
     } catch (const DataError& fault) {
         return Fail(fault.what());
     }

@@ -77,7 +77,7 @@ std::string DebugStatus::Information() const {
     return fmt::format(
         "<b>{}</b>\nCPU: {:04.1f}% / Threads: {}\nGC: {} / GC Alloc: {} MB\nResolution: {}x{}\nTime: {:.2f} / {}\n"
         "Language: {}",
-        Engine::Scene::Roots().front()->Name(), m_cpuUsage.load(), ProcessMeter::ProcessorCount(),
+        Engine::Scene::ActiveName(), m_cpuUsage.load(), ProcessMeter::ProcessorCount(),
         ProcessMeter::ResidentBytes() / MEGABYTE, ProcessMeter::HeapBytes() / MEGABYTE, Engine::Screen::Width(),
         Engine::Screen::Height(), Time::Timespan(), Core::Debugging::ToText(Time::Now()),
         locale.empty() ? "Localization not loaded" : locale);
