@@ -114,12 +114,17 @@ DefinitionStore::Handle<void> DefinitionStore::Fetch(const Kind& kind) {
     Reference& reference = this->*kind.Member;
     if (reference.Asset || reference.IsDone) return reference.Asset;
 
-    // Waiting would be in vain: the load under way is finished by this very thread, in a later frame.
+    // Waiting would be in vain: the load under way is finished by this very thread, in a later frame. So the table
+    // is read here, and what a slow read holds up is told; the table is still given, which is better than none.
+    constexpr double PATIENCE_SECONDS = 0.25;
+    const double start = Engine::Clock::RealTime();
     Load(kind);
     try {
         reference.Asset = kind.Read(reference.Path);
     } catch (const std::exception&) {
         // The load under way is about to report the same fault.
+    }
+    if (Engine::Clock::RealTime() - start > PATIENCE_SECONDS) {
         Engine::Log::Warning("DefinitionStore: {} is taking too long to load!", reference.Path);
     }
     return reference.Asset;
