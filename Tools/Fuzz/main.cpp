@@ -14,12 +14,9 @@ namespace {
 using Target = void (*)(std::string_view);
 
 /// The fuzzer leaves options with two dashes alone.
-constexpr std::pair<std::string_view, Target> TARGETS[] = {{"--sections", &Sections},
-                                                           {"--text", &RichText},
-                                                           {"--numbers", &NumberText},
-                                                           {"--redemption", &RedemptionReply},
-                                                           {"--backend", &BackendHandlers},
-                                                           {"--form", &BackendForm}};
+constexpr std::pair<std::string_view, Target> TARGETS[] = {
+    {"--sections", &Sections},          {"--text", &RichText},           {"--numbers", &NumberText},
+    {"--redemption", &RedemptionReply}, {"--backend", &BackendHandlers}, {"--form", &BackendForm}};
 
 Target s_target = nullptr;
 
