@@ -122,7 +122,8 @@ DefinitionStore::Handle<void> DefinitionStore::Fetch(const Kind& kind) {
     try {
         reference.Asset = kind.Read(reference.Path);
     } catch (const std::exception&) {
-        // The load under way is about to report the same fault.
+        // The load under way is about to report the same fault, and the table is none until then.
+        reference.Asset = nullptr;
     }
     if (Engine::Clock::RealTime() - start > PATIENCE_SECONDS) {
         Engine::Log::Warning("DefinitionStore: {} is taking too long to load!", reference.Path);
