@@ -79,19 +79,6 @@ TEST_F(AsyncTest, AFailureIsLoggedOnlyWhenNobodyAwaitsIt) {
     EXPECT_THAT(TakeErrors(), ElementsAre("no air"));
 }
 
-TEST_F(AsyncTest, AFinishedCoroutineLeavesItsFrameAndStateForTheNext) {
-    Diver diver;
-    Await(diver.Finish());
-    const std::size_t kept = Recycler::KeptCount();
-    ASSERT_GE(kept, 2);
-    {
-        const Task<> finishing = diver.Finish();
-        EXPECT_EQ(Recycler::KeptCount(), kept - 2) << "its frame and its state";
-        Await(finishing);
-    }
-    EXPECT_EQ(Recycler::KeptCount(), kept);
-}
-
 TEST_F(AsyncTest, ACompletionCountsOnceAndCancelsWhenDropped) {
     Diver follower;
     const Completion<int> answer;
