@@ -31,10 +31,10 @@ public:
 private:
     struct Source {
         ~Source() { State->Finish(); }
-        std::shared_ptr<TaskState<T>> State = MakeTaskState<T>();
+        std::shared_ptr<TaskState<T>> State = std::make_shared<TaskState<T>>();
     };
 
-    std::shared_ptr<Source> m_source = std::allocate_shared<Source>(RecyclingAllocator<Source>());
+    std::shared_ptr<Source> m_source = std::make_shared<Source>();
 };
 
 } // namespace Engine

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Engine/Async/Suspended.h"
-#include "Engine/Core/Recycler.h"
 
 namespace Engine {
 
@@ -50,12 +49,6 @@ struct TaskState : TaskOutcome {
     std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>> Value;
 };
 
-/// Most tasks live for a frame or two, so their states come from recycled memory.
-template <class T>
-std::shared_ptr<TaskState<T>> MakeTaskState() {
-    return std::allocate_shared<TaskState<T>>(RecyclingAllocator<TaskState<T>>());
-}
-
 template <class T>
 struct TaskPromise;
 
@@ -70,7 +63,7 @@ public:
     using promise_type = TaskPromise<T>;
 
     /// A task with nothing to do.
-    Task() : m_state(MakeTaskState<T>()) {
+    Task() : m_state(std::make_shared<TaskState<T>>()) {
         m_state->Value.emplace();
         m_state->Succeed();
         m_state->Finish();
@@ -111,16 +104,12 @@ struct TaskPromiseBase {
     explicit TaskPromiseBase(First& owner, auto&...) : OwnerLifetime(LifetimeOf(owner)) {}
     ~TaskPromiseBase() { State->Finish(); }
 
-    /// Coroutine frames are recycled too.
-    static void* operator new(std::size_t size) { return Recycler::Take(size); }
-    static void operator delete(void* frame, std::size_t size) noexcept { Recycler::Give(frame, size); }
-
     Task<T> get_return_object() { return Task<T>(State); }
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
     void unhandled_exception() { State->Fail(); }
 
-    std::shared_ptr<TaskState<T>> State = MakeTaskState<T>();
+    std::shared_ptr<TaskState<T>> State = std::make_shared<TaskState<T>>();
     Lifetime OwnerLifetime;
 };
 

@@ -17,7 +17,7 @@ public:
 /// Runs `work` on a pool thread. Its result or failure reaches whoever awaits it in a later frame.
 template <class Work, class Result = std::invoke_result_t<Work&>>
 Task<Result> OnPool(Work work) {
-    const auto state = MakeTaskState<Result>();
+    const auto state = std::make_shared<TaskState<Result>>();
     ThreadPool::Run(
         [state, work = std::move(work)]() mutable {
             try {

@@ -79,18 +79,49 @@ TEST_F(AsyncTest, AFailureIsLoggedOnlyWhenNobodyAwaitsIt) {
     EXPECT_THAT(TakeErrors(), ElementsAre("no air"));
 }
 
-TEST_F(AsyncTest, AFinishedCoroutineLeavesItsFrameAndStateForTheNext) {
-    Diver diver;
-    Await(diver.Finish());
-    const std::size_t kept = Recycler::KeptCount();
-    ASSERT_GE(kept, 2);
-    {
-        const Task<> finishing = diver.Finish();
-        EXPECT_EQ(Recycler::KeptCount(), kept - 2) << "its frame and its state";
-        Await(finishing);
+#if __has_feature(address_sanitizer)
+/// Awaits a task and keeps the waiting coroutine's handle, as a careless awaiter might.
+struct Keeping {
+    Task<> Awaited;
+    std::coroutine_handle<>* Kept;
+
+    bool await_ready() const { return false; }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiter) const {
+        *Kept = waiter;
+        Awaited.await_suspend(waiter);
     }
-    EXPECT_EQ(Recycler::KeptCount(), kept);
+    void await_resume() const {}
+};
+
+struct Keeper : Owner {
+    Task<> Wait(Task<> task, std::coroutine_handle<>* kept) { co_await Keeping{std::move(task), kept}; }
+};
+
+TEST_F(AsyncTest, ACoroutineResumedAfterItsFrameIsGoneIsReported) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Also once another coroutine of the same size has started, which must not be handed the freed frame.
+    for (const bool isAnotherStarted : {false, true}) {
+        EXPECT_DEATH(
+            {
+                std::coroutine_handle<> stale;
+                {
+                    auto keeper = std::make_unique<Keeper>();
+                    const Completion<> answer;
+                    keeper->Wait(answer.GetTask(), &stale);
+                    keeper.reset();
+                } // The dropped completion cancels the wait, and the coroutine of the gone owner is destroyed.
+                Keeper other;
+                const Completion<> later;
+                std::coroutine_handle<> current;
+                if (isAnotherStarted) other.Wait(later.GetTask(), &current);
+                stale.resume();
+            },
+            "heap-use-after-free")
+            << (isAnotherStarted ? "after another started" : "at once");
+    }
 }
+#endif
 
 TEST_F(AsyncTest, ACompletionCountsOnceAndCancelsWhenDropped) {
     Diver follower;

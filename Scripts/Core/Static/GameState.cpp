@@ -260,7 +260,7 @@ Task<> FinishedTask() {
 }
 
 Task<> FailedTask() {
-    auto outcome = Engine::MakeTaskState<void>();
+    auto outcome = std::make_shared<Engine::TaskState<void>>();
     outcome->Fail();
     outcome->Finish();
     return Task<>(std::move(outcome));
