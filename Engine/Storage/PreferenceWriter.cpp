@@ -1,6 +1,5 @@
 #include "Engine/Storage/PreferenceWriter.h"
 
-#include "Engine/Async/BackgroundJob.h"
 #include "Engine/Core/Guard.h"
 #include "Engine/Core/Log.h"
 #include "Support/StorageError.h"
@@ -53,7 +52,7 @@ void PreferenceWriter::Write(std::span<const Change> changes) {
             entry->second.IsPending = true;
         }
         m_hasHanded = true;
-        if (!std::exchange(m_isOutstanding, true)) BackgroundJob::Begin();
+        if (!m_outstanding) m_outstanding = BackgroundJob::Begin();
     }
     m_wake.notify_one();
 }
@@ -80,9 +79,10 @@ void PreferenceWriter::Run() {
         lock.unlock();
         Guard([this] { CommitUnwritten(); });
         lock.lock();
-        if (!m_hasHanded && std::exchange(m_isOutstanding, false)) {
+        if (!m_hasHanded && m_outstanding) {
+            BackgroundJob::Hold done = std::move(m_outstanding);
             lock.unlock();
-            BackgroundJob::End();
+            done.Release();
             lock.lock();
         }
     }

@@ -6,6 +6,7 @@
 #include <span>
 #include <thread>
 
+#include "Engine/Async/BackgroundJob.h"
 #include "Engine/Storage/PreferenceStore.h"
 
 namespace Engine {
@@ -54,7 +55,8 @@ private:
     /// Under the lock: what the main thread has handed over.
     Entries m_handed;
     bool m_hasHanded = false;
-    bool m_isOutstanding = false;
+    /// From the first cut that was handed over until the disk has answered the last.
+    BackgroundJob::Hold m_outstanding;
     bool m_isClosing = false;
     /// The writer's own.
     Entries m_unwritten;

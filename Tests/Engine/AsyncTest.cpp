@@ -245,5 +245,22 @@ TEST_F(AsyncTest, WorkForTheMainThreadWakesItOnceUntilTheWorkHasRun) {
     MainThread::SetWakeUp(nullptr);
 }
 
+TEST_F(AsyncTest, AHeldJobCountsOnceWhereverItsHoldWasMovedAndEndsWithIt) {
+    BackgroundJob::WaitForAll(60s);
+    BackgroundJob::Hold first = BackgroundJob::Begin();
+    BackgroundJob::Hold moved = std::move(first);
+    first = {};
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(BackgroundJob::WaitForAll(0ms)) << "the moved hold still counts";
+
+    const BackgroundJob job;
+    std::thread([hold = std::move(moved)] {}).join();
+    EXPECT_TRUE(BackgroundJob::AnyOutstanding()) << "the job";
+    BackgroundJob::Hold second = BackgroundJob::Begin();
+    second.Release();
+    second.Release();
+    EXPECT_TRUE(BackgroundJob::AnyOutstanding()) << "a hold ends once";
+}
+
 } // namespace
 } // namespace Engine
