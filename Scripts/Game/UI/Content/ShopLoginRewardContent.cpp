@@ -54,7 +54,7 @@ void ShopLoginRewardContent::OnStart() {
     m_LoginRewardAgent->OnOpened.Subscribe({this, &ShopLoginRewardContent::OnOpen});
     m_LoginRewardAgent->OnFailed.Subscribe({this, &ShopLoginRewardContent::EndClaim});
     m_taps.OnDropped({this, &ShopLoginRewardContent::UpdateButtons});
-    m_countdown.Repeat(1, {this, &ShopLoginRewardContent::OnSecond});
+    m_countdown.Repeat(1, {this, &ShopLoginRewardContent::OnSecond}, Engine::TimeBase::Real);
 }
 
 void ShopLoginRewardContent::OnEnable() {
