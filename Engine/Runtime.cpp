@@ -29,9 +29,17 @@ struct Pause {
     double From;
     double To;
 };
-/// A timer asks at the first frame after its moment, so it needs no more than the pauses since the last frame.
-constexpr std::size_t KEPT_PAUSES = 16;
+/// In the order of their starts.
 std::deque<Pause> s_pauses;
+/// When the last frame began to resume its due waits.
+double s_lastResumedAt = -std::numeric_limits<double>::infinity();
+
+/// A wait that the last frame left is due after it began to resume them, so no pause that had ended by then can hold
+/// its moment.
+void ForgetOldPauses() {
+    while (!s_pauses.empty() && s_pauses.front().To <= s_lastResumedAt) s_pauses.pop_front();
+    s_lastResumedAt = Clock::RealTime();
+}
 
 } // namespace
 
@@ -46,6 +54,7 @@ void Runtime::Frame(double seconds) {
     Scene::StartNewBehaviours();
     RunPhysicsSteps();
     Scene::Frame();
+    ForgetOldPauses();
     Scheduler::ResumeDue();
 
     // Movement
@@ -85,9 +94,11 @@ std::optional<double> Runtime::SecondsUntilDue() {
 
 bool Runtime::IsPaused() { return s_isPaused; }
 
-bool Runtime::WasPausedAt(double realTime) {
-    return std::ranges::any_of(s_pauses,
-                               [&](const Pause& pause) { return realTime >= pause.From && realTime < pause.To; });
+std::optional<double> Runtime::ReturnFromPauseAt(double realTime) {
+    const auto pause = std::ranges::find_if(
+        s_pauses, [&](const Pause& pause) { return realTime >= pause.From && realTime < pause.To; });
+    if (pause == s_pauses.end()) return std::nullopt;
+    return pause->To;
 }
 
 void Runtime::SetPaused(bool isPaused) {
@@ -96,7 +107,6 @@ void Runtime::SetPaused(bool isPaused) {
     if (isPaused) {
         // Open until the return.
         s_pauses.push_back({now, std::numeric_limits<double>::infinity()});
-        if (s_pauses.size() > KEPT_PAUSES) s_pauses.pop_front();
     } else {
         s_pauses.back().To = now;
     }
@@ -134,6 +144,7 @@ void Runtime::Quit(std::chrono::milliseconds patience) {
     Preferences().Flush();
     s_isPaused = false;
     s_pauses.clear();
+    s_lastResumedAt = -std::numeric_limits<double>::infinity();
 }
 
 } // namespace Engine

@@ -17,8 +17,11 @@ public:
     /// No frames run while paused.
     static bool IsPaused();
     static void SetPaused(bool isPaused);
-    /// Whether the runtime is or was paused at that moment of `Clock::RealTime`. Only the last few pauses are kept.
-    static bool WasPausedAt(double realTime);
+    /// If the runtime is or was paused at that moment of `Clock::RealTime`, when it returned: infinity while it has
+    /// not. Every pause is kept that may hold a moment which a wait still asks about: one that ended before the last
+    /// frame resumed its waits cannot, since whatever those left waiting is due later, and it is forgotten. So any
+    /// number of pauses between two frames is remembered.
+    static std::optional<double> ReturnFromPauseAt(double realTime);
 
     /// In real seconds from now, until the next frame has something to do that is due at a known moment: a tween to
     /// move on, a timer or a coroutine's wait. Nothing while none is known, since what is left waits for input or for

@@ -26,21 +26,32 @@ struct Outstanding {
 } // namespace
 
 struct BackgroundJob::Mark {
-    explicit Mark(std::uint64_t ticket) : Ticket(ticket) { Begin(); }
-    ~Mark() { End(); }
+    explicit Mark(std::uint64_t ticket) : Ticket(ticket), Counted(Begin()) {}
 
     std::uint64_t Ticket;
+    Hold Counted;
 };
 
 BackgroundJob::BackgroundJob() : m_mark(std::make_shared<Mark>(MainThread::NextTicket())) {}
 
 void BackgroundJob::Answer(std::function<void()> answer) const { MainThread::Post(m_mark->Ticket, std::move(answer)); }
 
-void BackgroundJob::Begin() { Immortal<Outstanding>().Add(1); }
+BackgroundJob::Hold& BackgroundJob::Hold::operator=(Hold&& other) noexcept {
+    if (this != &other) {
+        Release();
+        m_isHeld = std::exchange(other.m_isHeld, false);
+    }
+    return *this;
+}
 
-void BackgroundJob::End() {
+void BackgroundJob::Hold::Release() {
     // What waits for the last job to end looks once a frame.
-    if (Immortal<Outstanding>().Add(-1)) MainThread::WakeUp();
+    if (std::exchange(m_isHeld, false) && Immortal<Outstanding>().Add(-1)) MainThread::WakeUp();
+}
+
+BackgroundJob::Hold BackgroundJob::Begin() {
+    Immortal<Outstanding>().Add(1);
+    return Hold(true);
 }
 
 bool BackgroundJob::AnyOutstanding() {

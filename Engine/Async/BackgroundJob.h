@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace Engine {
 
@@ -17,10 +18,29 @@ public:
     /// which their jobs were made.
     void Answer(std::function<void()> answer) const;
 
-    /// Count as one job from `Begin` to its `End`, for a thread of its own that is handed work again and again and
-    /// should not make a job each time.
-    static void Begin();
-    static void End();
+    /// Counts as one job for as long as it lives, without the memory and the order of answers that a job takes: for
+    /// work that is handed over again and again. An empty one counts nothing.
+    class Hold {
+    public:
+        Hold() = default;
+        Hold(Hold&& other) noexcept : m_isHeld(std::exchange(other.m_isHeld, false)) {}
+        Hold& operator=(Hold&& other) noexcept;
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() { Release(); }
+
+        explicit operator bool() const { return m_isHeld; }
+        /// The job is over before the hold ends.
+        void Release();
+
+    private:
+        friend BackgroundJob;
+        explicit Hold(bool isHeld) : m_isHeld(isHeld) {}
+
+        bool m_isHeld = false;
+    };
+
+    [[nodiscard]] static Hold Begin();
 
     static bool AnyOutstanding();
     /// False when the time ran out first.

@@ -1,6 +1,5 @@
 #include "Engine/Async/SerialWorker.h"
 
-#include "Engine/Async/BackgroundJob.h"
 #include "Engine/Core/Guard.h"
 
 namespace Engine {
@@ -19,20 +18,28 @@ SerialWorker::~SerialWorker() {
 void SerialWorker::Post(std::function<void()> job) {
     {
         const std::scoped_lock lock(m_mutex);
-        m_jobs.push_back([job = std::move(job), outstanding = BackgroundJob()] { job(); });
+        m_jobs.push_back({std::move(job), BackgroundJob::Begin()});
     }
     m_wake.notify_one();
 }
 
 void SerialWorker::Run() {
+    // Swapped with the queue, so that both keep their capacity.
+    std::vector<Job> taken;
     while (true) {
-        std::unique_lock lock(m_mutex);
-        m_wake.wait(lock, [this] { return m_isClosing || !m_jobs.empty(); });
-        if (m_jobs.empty()) return;
-        const std::function<void()> job = std::move(m_jobs.front());
-        m_jobs.pop_front();
-        lock.unlock();
-        Guard(job);
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_isClosing || !m_jobs.empty(); });
+            if (m_jobs.empty()) return;
+            std::swap(taken, m_jobs);
+        }
+        for (Job& job : taken) {
+            Guard(job.Work);
+            // Its captures go before it stops counting.
+            job.Work = nullptr;
+            job.Counted.Release();
+        }
+        taken.clear();
     }
 }
 

@@ -8,13 +8,14 @@
 namespace Engine {
 
 /// Calls back once, in a later frame.
-void Delay(double seconds, Action call, TimeBase base = TimeBase::Game);
+void Delay(double seconds, Action call, TimeBase base);
 
 /// What becomes of a tick in real time whose moment came while the runtime was paused (no frame ran then).
 enum class PausedTick {
     /// It comes in the first frame after the return.
     Late,
-    /// It is dropped, and the next one comes a period after its moment.
+    /// It is dropped, with all others that fell in the pause, and the next one comes on the beat: the first moment a
+    /// whole number of periods after it that falls after the return.
     Skipped,
 };
 
@@ -24,13 +25,14 @@ enum class PausedTick {
 class Timer {
 public:
     /// Both replace whatever the timer was waiting for.
-    void Repeat(double seconds, Action tick, TimeBase base = TimeBase::Real, PausedTick paused = PausedTick::Late);
-    void Once(double seconds, Action tick, TimeBase base = TimeBase::Game);
+    void Repeat(double seconds, Action tick, TimeBase base, PausedTick paused = PausedTick::Late);
+    void Once(double seconds, Action tick, TimeBase base);
 
     void Stop() { m_run.reset(); }
     bool IsRunning() const { return m_run && !m_task.IsFinished(); }
 
 private:
+    /// The owner of the coroutine that waits for the ticks: destroying it ends the coroutine where it waits.
     std::unique_ptr<Owner> m_run;
     Task<> m_task;
 };

@@ -28,7 +28,7 @@ void Object::Destroy() {
     if (!std::exchange(m_isDoomed, true)) Scene::Doom(*this);
 }
 
-void Object::DestroyAfter(double seconds) { Delay(seconds, {this, &Object::Destroy}); }
+void Object::DestroyAfter(double seconds) { Delay(seconds, {this, &Object::Destroy}, TimeBase::Game); }
 
 void Object::DestroyChildren() {
     for (const auto& child : m_children) child->Destroy();

@@ -1,7 +1,5 @@
 #include "Engine/Storage/PreferenceWriter.h"
 
-#include "Engine/Async/BackgroundJob.h"
-#include "Engine/Core/Guard.h"
 #include "Engine/Core/Log.h"
 #include "Support/StorageError.h"
 
@@ -32,16 +30,7 @@ void Put(Database& database, const std::string& key, const std::optional<Databas
 
 } // namespace
 
-PreferenceWriter::PreferenceWriter(Database database) : m_database(std::move(database)), m_thread([this] { Run(); }) {}
-
-PreferenceWriter::~PreferenceWriter() {
-    {
-        const std::scoped_lock lock(m_mutex);
-        m_isClosing = true;
-    }
-    m_wake.notify_one();
-    m_thread.join();
-}
+PreferenceWriter::PreferenceWriter(Database database) : m_database(std::move(database)) {}
 
 void PreferenceWriter::Write(std::span<const Change> changes) {
     {
@@ -52,10 +41,9 @@ void PreferenceWriter::Write(std::span<const Change> changes) {
             Assign(entry->second.Value, value);
             entry->second.IsPending = true;
         }
-        m_hasHanded = true;
-        if (!std::exchange(m_isOutstanding, true)) BackgroundJob::Begin();
+        if (std::exchange(m_isQueued, true)) return;
     }
-    m_wake.notify_one();
+    m_disk.Post([this] { CommitHanded(); });
 }
 
 void PreferenceWriter::Commit(Database& database, const Changes& changes) {
@@ -64,28 +52,19 @@ void PreferenceWriter::Commit(Database& database, const Changes& changes) {
     });
 }
 
-void PreferenceWriter::Run() {
-    std::unique_lock lock(m_mutex);
-    while (true) {
-        m_wake.wait(lock, [this] { return m_hasHanded || m_isClosing; });
-        if (!m_hasHanded) return;
-        m_hasHanded = false;
-        // Swapped, so that the older text's room goes back for the next cut of the same key.
+void PreferenceWriter::CommitHanded() {
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_isQueued = false;
+        // Swapped, so that the older text's capacity goes back for the next cut of the same key.
         for (auto& [key, handed] : m_handed) {
             if (!std::exchange(handed.IsPending, false)) continue;
             Entry& unwritten = m_unwritten.try_emplace(key).first->second;
             std::swap(unwritten.Value, handed.Value);
             unwritten.IsPending = true;
         }
-        lock.unlock();
-        Guard([this] { CommitUnwritten(); });
-        lock.lock();
-        if (!m_hasHanded && std::exchange(m_isOutstanding, false)) {
-            lock.unlock();
-            BackgroundJob::End();
-            lock.lock();
-        }
     }
+    CommitUnwritten();
 }
 
 void PreferenceWriter::CommitUnwritten() {

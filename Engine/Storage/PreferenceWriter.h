@@ -1,20 +1,20 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <span>
-#include <thread>
 
+#include "Engine/Async/SerialWorker.h"
 #include "Engine/Storage/PreferenceStore.h"
 
 namespace Engine {
 
-/// Takes the preference store's changes to the disk, on a thread of its own. Each cut of changes goes in one
+/// Takes the preference store's changes to the disk, on a serial worker of its own. Each cut of changes goes in one
 /// transaction, together with any cut that came while the last was being written, so the file holds one whole cut or
-/// the next. Changes that the disk refuses are kept and go with the next ones, in one transaction.
+/// the next: a cut posts a job only while none is queued, and the job takes all that was handed over until it runs.
+/// Changes that the disk refuses are kept and go with the next ones, in one transaction.
 ///
-/// The room for the keys and values is kept from one cut to the next, so that a running game writes without taking
+/// The capacity for the keys and values is kept from one cut to the next, so that a running game writes without taking
 /// memory on the main thread.
 class PreferenceWriter {
 public:
@@ -23,7 +23,7 @@ public:
 
     explicit PreferenceWriter(Support::Database database);
     /// Writes what is left, and waits for the disk.
-    ~PreferenceWriter();
+    ~PreferenceWriter() = default;
     PreferenceWriter(const PreferenceWriter&) = delete;
     PreferenceWriter& operator=(const PreferenceWriter&) = delete;
 
@@ -45,21 +45,21 @@ private:
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 
-    void Run();
+    /// The worker's job.
+    void CommitHanded();
     void CommitUnwritten();
 
     Support::Database m_database;
     std::mutex m_mutex;
-    std::condition_variable m_wake;
     /// Under the lock: what the main thread has handed over.
     Entries m_handed;
-    bool m_hasHanded = false;
-    bool m_isOutstanding = false;
-    bool m_isClosing = false;
-    /// The writer's own.
+    /// Under the lock: a job is posted that has yet to take what was handed over.
+    bool m_isQueued = false;
+    /// The worker's own.
     Entries m_unwritten;
     std::atomic<bool> m_isBehind = false;
-    std::thread m_thread;
+    /// Last, so that it finishes its jobs before the rest goes.
+    SerialWorker m_disk;
 };
 
 } // namespace Engine

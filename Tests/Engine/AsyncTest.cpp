@@ -148,9 +148,10 @@ TEST_F(AsyncTest, PoolWorkAnswersOnTheMainThreadInTheOrderAsked) {
 TEST_F(AsyncTest, ATimerTicksOnceAfterALongGapAndMayBeDestroyedByItsOwnTick) {
     int ticks = 0;
     auto timer = std::make_unique<Timer>();
-    timer->Repeat(1.0, {this, [&] {
-                            if (++ticks == 4) timer.reset();
-                        }});
+    const auto tick = [&] {
+        if (++ticks == 4) timer.reset();
+    };
+    timer->Repeat(1.0, {this, tick}, TimeBase::Real);
     RunSeconds(2.5);
     EXPECT_EQ(ticks, 2);
     Clock::Skip(1h);
@@ -166,7 +167,7 @@ TEST_F(AsyncTest, ATimerMayDropTheTicksThatFellInAPauseAndKeepsItsBeat) {
     std::vector<double> skipping;
     Timer lateTimer;
     Timer skippingTimer;
-    lateTimer.Repeat(10, {this, [&] { late.push_back(Clock::RealTime() - start); }});
+    lateTimer.Repeat(10, {this, [&] { late.push_back(Clock::RealTime() - start); }}, TimeBase::Real);
     skippingTimer.Repeat(10, {this, [&] { skipping.push_back(Clock::RealTime() - start); }}, TimeBase::Real,
                          PausedTick::Skipped);
     RunSeconds(5);
@@ -188,10 +189,29 @@ TEST_F(AsyncTest, ATimerMayDropTheTicksThatFellInAPauseAndKeepsItsBeat) {
     EXPECT_EQ(late.size(), 2);
 }
 
+TEST_F(AsyncTest, ATimerDropsTheTicksOfAnyNumberOfPausesBetweenTwoFrames) {
+    const double start = Clock::RealTime();
+    std::vector<double> ticks;
+    Timer timer;
+    timer.Repeat(1, {this, [&] { ticks.push_back(Clock::RealTime() - start); }}, TimeBase::Real, PausedTick::Skipped);
+    Clock::Skip(500ms);
+    for (int beat = 1; beat <= 40; ++beat) {
+        Runtime::SetPaused(true);
+        Clock::Skip(900ms);
+        Runtime::SetPaused(false);
+        Clock::Skip(100ms);
+    }
+    RunFrames();
+    EXPECT_THAT(ticks, testing::IsEmpty()) << "each beat fell in a pause of its own";
+    RunSeconds(0.5);
+    ASSERT_EQ(ticks.size(), 1);
+    EXPECT_NEAR(ticks[0], 41, 0.02);
+}
+
 TEST_F(AsyncTest, OnlyGameTimeFollowsTheTimeScale) {
     std::string calls;
     Clock::SetTimeScale(0);
-    Delay(1, {this, [&] { calls += "game"; }});
+    Delay(1, {this, [&] { calls += "game"; }}, TimeBase::Game);
     Delay(1, {this, [&] { calls += "real"; }}, TimeBase::Real);
     RunSeconds(2);
     Clock::SetTimeScale(1);
@@ -218,8 +238,8 @@ TEST_F(AsyncTest, TheRuntimeKnowsWhenItsNextTimedWorkIsDue) {
     EXPECT_EQ(due(), std::nullopt) << "a condition has no moment";
 
     Timer ticker;
-    ticker.Repeat(0.5, {this, [] {}});
-    Delay(2, {this, [] {}});
+    ticker.Repeat(0.5, {this, [] {}}, TimeBase::Real);
+    Delay(2, {this, [] {}}, TimeBase::Game);
     RunSeconds(0.2);
     EXPECT_NEAR(due().value(), 0.3, 1e-4);
     RunSeconds(0.4);
@@ -274,6 +294,23 @@ TEST_F(AsyncTest, WorkForTheMainThreadWakesItOnceUntilTheWorkHasRun) {
     }
     EXPECT_EQ(s_wakeUps, 3) << "the end of the last job";
     MainThread::SetWakeUp(nullptr);
+}
+
+TEST_F(AsyncTest, AHeldJobCountsOnceWhereverItsHoldWasMovedAndEndsWithIt) {
+    BackgroundJob::WaitForAll(60s);
+    BackgroundJob::Hold first = BackgroundJob::Begin();
+    BackgroundJob::Hold moved = std::move(first);
+    first = {};
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(BackgroundJob::WaitForAll(0ms)) << "the moved hold still counts";
+
+    const BackgroundJob job;
+    std::thread([hold = std::move(moved)] {}).join();
+    EXPECT_TRUE(BackgroundJob::AnyOutstanding()) << "the job";
+    BackgroundJob::Hold second = BackgroundJob::Begin();
+    second.Release();
+    second.Release();
+    EXPECT_TRUE(BackgroundJob::AnyOutstanding()) << "a hold ends once";
 }
 
 } // namespace

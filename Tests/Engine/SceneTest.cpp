@@ -80,7 +80,7 @@ TEST_F(SceneTest, AFailingOrSelfDestroyingBehaviourDoesNotDisturbTheFrame) {
     root.Get<Witness>()->InFrame = {this, [&] {
                                         root.Find("B")->Destroy();
                                         root.Destroy();
-                                        Delay(0, {&root, [] { FAIL() << "called after its owner"; }});
+                                        Delay(0, {&root, [] { FAIL() << "called after its owner"; }}, TimeBase::Game);
                                         throw Exception("broken");
                                     }};
     RunFrames(3);

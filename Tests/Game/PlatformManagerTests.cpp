@@ -209,12 +209,13 @@ TEST_F(LaunchedGame, ACodePaysOnceEvenIfItsDialogIsGoneBeforeTheReply) {
     Support::Files::Write(Folder / "codes.json", R"({"GIFT": {"tokenRewards": "GoldLootbox*2"}})");
     Launch();
     Object& frame = ModalManager::Instance()->ShowCodeRedeemModal().Modal().GetObject();
-    Delay(0, {this, [&frame] {
-                  InputField& input = *frame.GetInChildren<InputField>();
-                  input.SetText("GIFT");
-                  input.OnSubmit.Invoke();
-                  frame.Destroy();
-              }});
+    const auto submitAndClose = [&frame] {
+        InputField& input = *frame.GetInChildren<InputField>();
+        input.SetText("GIFT");
+        input.OnSubmit.Invoke();
+        frame.Destroy();
+    };
+    Delay(0, {this, submitAndClose}, TimeBase::Game);
     RunSeconds(1);
 
     EXPECT_EQ(GameState::LoginBonus().Tokens(LootboxType::Gold), 2);
@@ -246,11 +247,12 @@ protected:
 
     void Enter(const std::string& code) {
         ModalManager::Instance()->ShowCodeRedeemModal();
-        Delay(0, {this, [code] {
-                      InputField& input = *Scene::Find<InputField>();
-                      input.SetText(code);
-                      input.OnSubmit.Invoke();
-                  }});
+        const auto submit = [code] {
+            InputField& input = *Scene::Find<InputField>();
+            input.SetText(code);
+            input.OnSubmit.Invoke();
+        };
+        Delay(0, {this, submit}, TimeBase::Game);
         RunSeconds(2);
     }
 

@@ -7,10 +7,10 @@
 #include <mutex>
 #include <span>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "Engine/Core/Exception.h"
+#include "Scripts/Core/Wrappers/SnapshotIterator.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -21,35 +21,11 @@ class ConcurrentSet {
 public:
     using Items = std::span<const T>;
 
-    /// Walks the members as they were when the walk began; what other threads change meanwhile it neither sees nor
-    /// minds.
-    class Iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const T*;
-        using reference = const T&;
+    /// Walks the members as they were when the walk began, in a snapshot of its own that is never changed: what other
+    /// threads change meanwhile it neither sees nor minds.
+    using Iterator = SnapshotIterator<T>;
 
-        Iterator() = default;
-        explicit Iterator(std::shared_ptr<const std::vector<T>> members) : m_members(std::move(members)) {}
-
-        const T& operator*() const { return (*m_members)[m_index]; }
-        const T* operator->() const { return &**this; }
-        Iterator& operator++() {
-            ++m_index;
-            return *this;
-        }
-        Iterator operator++(int) { return std::exchange(*this, std::next(*this)); }
-        bool operator==(const Iterator& other) const = default;
-        bool operator==(std::default_sentinel_t) const { return !m_members || m_index == m_members->size(); }
-
-    private:
-        std::shared_ptr<const std::vector<T>> m_members;
-        std::size_t m_index = 0;
-    };
-
-    Iterator begin() const { return Iterator(std::make_shared<const std::vector<T>>(Values())); }
+    Iterator begin() const { return {std::make_shared<const Snapshot<T>>(Snapshot<T>{Values()}), 0}; }
     static std::default_sentinel_t end() { return std::default_sentinel; }
 
     bool TryAdd(const T& item) {

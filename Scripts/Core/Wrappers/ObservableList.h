@@ -11,6 +11,7 @@
 
 #include "Engine/Core/Exception.h"
 #include "Engine/Data/Codec.h"
+#include "Scripts/Core/Wrappers/SnapshotIterator.h"
 #include "Scripts/ORM/Wrappers/Signals/Signal.h"
 
 namespace Velmora::Games::Tidelorn::Core {
@@ -27,41 +28,9 @@ struct ListChangedEventArgs {
 /// carries on over the items as they were.
 template <class T>
 class ObservableList : public Engine::Owner {
-    struct Storage {
-        std::vector<T> items;
-        unsigned version = 0;
-    };
-
 public:
-    class Iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const T*;
-        using reference = const T&;
-
-        Iterator() = default;
-        Iterator(std::shared_ptr<const Storage> storage, std::size_t index)
-            : m_storage(std::move(storage)), m_index(index), m_version(m_storage->version) {}
-
-        const T& operator*() const { return m_storage->items.at(m_index); }
-        const T* operator->() const { return &**this; }
-        Iterator& operator++() {
-            if (m_version != m_storage->version) {
-                throw Engine::InvalidOperationError("The list was changed during a walk");
-            }
-            ++m_index;
-            return *this;
-        }
-        Iterator operator++(int) { return std::exchange(*this, std::next(*this)); }
-        bool operator==(const Iterator& other) const { return m_index == other.m_index; }
-
-    private:
-        std::shared_ptr<const Storage> m_storage;
-        std::size_t m_index = 0;
-        unsigned m_version = 0;
-    };
+    /// Walks the storage that the list had when the walk began, which is its snapshot.
+    using Iterator = SnapshotIterator<T>;
 
     using Args = ListChangedEventArgs<T>;
     ORM::Signal<Args> ItemAdded;
@@ -79,7 +48,7 @@ public:
     const T& operator[](int index) const { return *Position(index, Count() - 1); }
     bool Contains(const T& item) const { return IndexOf(item) >= 0; }
     /// Valid until the next change.
-    const std::vector<T>& Items() const { return m_list->items; }
+    const std::vector<T>& Items() const { return m_list->Items; }
     /// Differs after every change of the items, silent ones too, from that of any other list: what an index of the
     /// items was built for. Changes inside an item do not count.
     unsigned long long Revision() const { return m_revision; }
@@ -128,7 +97,7 @@ public:
     }
 
     void Replace(std::vector<T> items, bool silent = false) {
-        m_list = std::make_shared<Storage>(Storage{std::move(items)});
+        m_list = std::make_shared<Snapshot<T>>(Snapshot<T>{std::move(items)});
         m_revision = NextRevision();
         if (!silent) TriggerItemChanged({});
     }
@@ -170,9 +139,9 @@ public:
 
 private:
     std::vector<T>& Edit() {
-        ++m_list->version;
+        ++m_list->Version;
         m_revision = NextRevision();
-        return m_list->items;
+        return m_list->Items;
     }
 
     static unsigned long long NextRevision() {
@@ -200,7 +169,7 @@ private:
         Changed.Invoke(this, args);
     }
 
-    std::shared_ptr<Storage> m_list = std::make_shared<Storage>();
+    std::shared_ptr<Snapshot<T>> m_list = std::make_shared<Snapshot<T>>();
     unsigned long long m_revision = NextRevision();
 };
 

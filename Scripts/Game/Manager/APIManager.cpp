@@ -121,7 +121,7 @@ Task<> APIManager::Start() {
     try {
         co_await Platform::Services::Current().Backend.Initialize();
         AskForConsent();
-        m_refreshTimer.Repeat(TOKEN_REFRESH_SECONDS, &AuthenticationHelper::Refresh);
+        m_refreshTimer.Repeat(TOKEN_REFRESH_SECONDS, &AuthenticationHelper::Refresh, TimeBase::Real);
     } catch (const std::exception&) {
         ReportFailure("Error initializing Backend Services");
     }

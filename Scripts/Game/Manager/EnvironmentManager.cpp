@@ -36,7 +36,7 @@ Task<> EnvironmentManager::ChangeTo(GameMode mode) {
 
 void EnvironmentManager::StartChange(const EnvironmentData& data, GameMode toGameMode) {
     m_change = {.DataFrom = m_currentData, .DataTo = data, .From = GameManager::CurrentMode(), .To = toGameMode};
-    m_nextPhase.Once(m_inDuration, {this, &EnvironmentManager::TakeOver});
+    m_nextPhase.Once(m_inDuration, {this, &EnvironmentManager::TakeOver}, TimeBase::Game);
     Announce(OnEnvironmentChangeStarted, m_inDuration, m_inDuration + m_outDuration);
     m_currentData = m_change.DataTo;
     UpdateFallbackColor();
@@ -64,7 +64,7 @@ Task<> EnvironmentManager::Initialize() {
 void EnvironmentManager::OnGameModeChange(const GameModeChangeEventArgs& change) { ChangeTo(change.To); }
 
 void EnvironmentManager::TakeOver() {
-    m_nextPhase.Once(m_outDuration, {this, &EnvironmentManager::EndChange});
+    m_nextPhase.Once(m_outDuration, {this, &EnvironmentManager::EndChange}, TimeBase::Game);
     Announce(OnEnvironmentChange, m_outDuration, m_outDuration);
 }
 

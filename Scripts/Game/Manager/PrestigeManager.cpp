@@ -42,7 +42,7 @@ void PrestigeManager::OnEnable() {
 }
 
 void PrestigeManager::OnStart() {
-    if (!GameManager::Exists()) return Engine::Delay(0.1, {this, &PrestigeManager::OnStart});
+    if (!GameManager::Exists()) return Engine::Delay(0.1, {this, &PrestigeManager::OnStart}, Engine::TimeBase::Game);
 
     const bool isShown = GameManager::CurrentMode() == ORM::GameMode::Prestige;
     m_Canvas->SetEnabled(isShown);

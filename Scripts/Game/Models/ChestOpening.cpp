@@ -1,7 +1,6 @@
 #include "Scripts/Game/Models/ChestOpening.h"
 
 #include "Scripts/Game/Models/Reveal.h"
-#include "Scripts/Game/Sound/SoundManager.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -25,17 +24,19 @@ void ChestOpening::Describe(Engine::Fields<ChestOpening>& fields) {
     fields.Add("glowFadeDuration", &ChestOpening::glowFadeDuration);
     fields.Add("bounceStrengthClosed", &ChestOpening::bounceStrengthClosed);
     fields.Add("bounceDurationClosed", &ChestOpening::bounceDurationClosed);
-    fields.Add("m_particle", &ChestOpening::m_particle);
     fields.Add("m_glow", &ChestOpening::m_glow);
-    fields.Add("m_glow2", &ChestOpening::m_glow2);
+    fields.Include<TimedOpening>();
 }
 
-void ChestOpening::OnDisable() {
-    Reveal::StopAll(GetObject());
-    StopLoop(IsOpen() ? SoundName::SFX_ChestOpenIdle : SoundName::SFX_ChestIdle);
-}
+ChestOpening::ChestOpening()
+    : TimedOpening({.Seconds = OPEN_DURATION,
+                    .IdleLoop = SoundName::SFX_ChestIdle,
+                    .Opening = SoundName::SFX_ChestOpen,
+                    .OpenLoop = SoundName::SFX_ChestOpenIdle}) {}
 
-void ChestOpening::PlayIdle() {
+void ChestOpening::StandStill() { Reveal::StopAll(GetObject()); }
+
+void ChestOpening::Idle() {
     Engine::Transform& top = m_ChestTop->GetTransform();
     Engine::Transform& bottom = m_ChestBottom->GetTransform();
     const Engine::Vec2 bounce = bottom.LocalScale() * bounceStrengthClosed;
@@ -45,11 +46,9 @@ void ChestOpening::PlayIdle() {
     Tweens::ShakePosition(top, {shakeStrength, shakeVibrato, shakeRandomness}, shakeDuration)
         .Loop(Looping::BackAndForth);
     Tweens::Fade(*m_ChestClosedGlow, 0.5f, glowFadeDuration).Loop(Looping::BackAndForth);
-    StartLoop(SoundName::SFX_ChestIdle);
 }
 
-void ChestOpening::PlayOpening() {
-    Reveal::StopAll(GetObject());
+void ChestOpening::Unfold() {
     Tweens::MoveLocalY(m_ChestTop->GetTransform(), 65.0f, 1.0f).Eased(Ease::OutBack);
     Swell(m_ChestTop->GetTransform());
     Swell(m_ChestBottom->GetTransform());
@@ -61,10 +60,6 @@ void ChestOpening::PlayOpening() {
     Tweens::Fade(*m_ChestGlow, 1.0f, glowFadeDuration).Eased(Ease::OutExpo);
     Reveal::ShowParticles(*m_particle, 0.7f);
     Reveal::Burst(*m_particle);
-
-    StopLoop(SoundName::SFX_ChestIdle);
-    PlaySound(SoundName::SFX_ChestOpen);
-    Engine::Delay(OPEN_DURATION, {this, &ChestOpening::ShowTreasure}, Engine::TimeBase::Real);
 }
 
 void ChestOpening::Swell(Engine::Transform& half) {
@@ -83,18 +78,16 @@ void ChestOpening::Shine() {
     Reveal::Bloom(*m_glow2, Reveal::OUTER_HALO);
     const auto hideFlash = [this] { m_ChestFlash->GetObject().SetActive(false); };
     Tweens::Scale(m_ChestFlash->GetTransform(), 4.0f, 0.6f).Eased(Ease::InBack).Then({this, hideFlash});
-    StartLoop(SoundName::SFX_ChestOpenIdle);
+    StartOpenLoop();
 }
 
-void ChestOpening::ShowTreasure() {
+void ChestOpening::Unveil() {
     m_ChestOpen->GetObject().SetActive(true);
     m_ChestTop->GetObject().SetActive(false);
     m_ChestBottom->GetObject().SetActive(false);
-    AnnounceOpened();
     Reveal::Sway(Tweens::Scale(m_ChestOpen->GetTransform(), 3.5f, 1.5f));
     Reveal::Sway(Tweens::Scale(m_ChestGlow->GetTransform(), 3.5f, 1.5f));
     Reveal::Sway(Tweens::Fade(*m_ChestGlow, 0.5f, 1.5f));
-    Reveal::FadeParticles(*m_particle);
 }
 
 } // namespace Velmora::Games::Tidelorn::Game

@@ -1,27 +1,27 @@
 #pragma once
 
 #include "Engine/UI/Image.h"
-#include "Scripts/Game/Models/OpenableModel.h"
+#include "Scripts/Game/Models/TimedOpening.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
 /// A chest that rattles until it is opened, swells, and bursts open in a flash.
-class ChestOpening final : public OpenableModel {
+class ChestOpening final : public TimedOpening {
 public:
     static constexpr float OPEN_DURATION = 1.25f;
 
     static void Describe(Engine::Fields<ChestOpening>& fields);
 
-    float OpenDuration() const override { return OPEN_DURATION; }
+    ChestOpening();
 
 private:
-    void OnDisable() override;
-    void PlayIdle() override;
-    void PlayOpening() override;
+    void StandStill() override;
+    void Idle() override;
+    void Unfold() override;
+    void Unveil() override;
     void Swell(Engine::Transform& half);
     void Flash();
     void Shine();
-    void ShowTreasure();
 
     Engine::Ref<Engine::Image> m_ChestTop;
     Engine::Ref<Engine::Image> m_ChestBottom;
@@ -36,9 +36,7 @@ private:
     float glowFadeDuration = 0.5f;
     float bounceStrengthClosed = 1.2f;
     float bounceDurationClosed = 0.5f;
-    Engine::Ref<Engine::Object> m_particle;
     Engine::Ref<Engine::Object> m_glow;
-    Engine::Ref<Engine::Object> m_glow2;
 };
 
 } // namespace Velmora::Games::Tidelorn::Game

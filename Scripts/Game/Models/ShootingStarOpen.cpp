@@ -2,7 +2,6 @@
 
 #include "Engine/Render/SpriteRenderer.h"
 #include "Scripts/Game/Models/Reveal.h"
-#include "Scripts/Game/Sound/SoundManager.h"
 
 namespace Velmora::Games::Tidelorn::Game {
 
@@ -15,40 +14,32 @@ ENGINE_BEHAVIOUR(ShootingStarOpen);
 void ShootingStarOpen::Describe(Engine::Fields<ShootingStarOpen>& fields) {
     fields.Add("m_ShootingStarBase", &ShootingStarOpen::m_ShootingStarBase);
     fields.Add("m_ShootingStarShine", &ShootingStarOpen::m_ShootingStarShine);
-    fields.Add("m_particle", &ShootingStarOpen::m_particle);
-    fields.Add("m_glow2", &ShootingStarOpen::m_glow2);
+    fields.Include<TimedOpening>();
 }
 
-void ShootingStarOpen::Open() {
-    Reveal::StopAll(GetObject());
-    OpenableModel::Open();
-}
+ShootingStarOpen::ShootingStarOpen()
+    : TimedOpening({.Seconds = OPEN_DURATION,
+                    .IdleLoop = SoundName::SFX_ShootingStarIdle,
+                    .Opening = SoundName::SFX_ShootingStarOpen}) {}
 
-void ShootingStarOpen::OnDisable() {
-    Reveal::StopAll(GetObject());
-    StopLoop(SoundName::SFX_ShootingStarIdle);
-}
+void ShootingStarOpen::StandStill() { Reveal::StopAll(GetObject()); }
 
-void ShootingStarOpen::PlayIdle() {
+void ShootingStarOpen::Idle() {
     Twinkle(0.25f, 0.85f);
     Reveal::Sway(Tweens::Scale(*m_ShootingStarShine, 10.0f, 0.8f));
     Reveal::Sway(Tweens::Scale(*m_ShootingStarBase, 9.0f, 1.5f));
     const Engine::Shake quiver{Engine::Vec2{0.5f}};
     Tweens::ShakePosition(*m_ShootingStarShine, quiver, 2.0f).Loop(Looping::BackAndForth);
     Tweens::ShakePosition(*m_ShootingStarBase, quiver, 1.5f).Loop(Looping::BackAndForth);
-    StartLoop(SoundName::SFX_ShootingStarIdle);
 }
 
-void ShootingStarOpen::PlayOpening() {
+void ShootingStarOpen::Unfold() {
     Twinkle(0.4f, 0.7f);
     Reveal::Sway(Tweens::Scale(*m_ShootingStarShine, 15.0f, 0.5f), Ease::InOutBack);
     Reveal::Sway(Tweens::Scale(*m_ShootingStarBase, 10.0f, 1.0f), Ease::InOutBack);
     Reveal::ShowParticles(*m_particle, 0.7f);
     Reveal::Burst(*m_particle);
     Reveal::Bloom(*m_glow2, {.Alpha = 1.0f, .Scale = 25.0f, .SwellSeconds = 0.5f, .TurnSeconds = 30.0f});
-    StopLoop(SoundName::SFX_ShootingStarIdle);
-    PlaySound(SoundName::SFX_ShootingStarOpen);
-    Engine::Delay(OPEN_DURATION, {this, &ShootingStarOpen::Finish}, Engine::TimeBase::Real);
 }
 
 void ShootingStarOpen::Twinkle(float shineAlpha, float baseAlpha) {
@@ -61,11 +52,6 @@ void ShootingStarOpen::Twinkle(float shineAlpha, float baseAlpha) {
     };
     twinkle(*m_ShootingStarShine, -360.0f, shineAlpha, 1.5f);
     twinkle(*m_ShootingStarBase, 360.0f, baseAlpha, 2.0f);
-}
-
-void ShootingStarOpen::Finish() {
-    AnnounceOpened();
-    Reveal::FadeParticles(*m_particle);
 }
 
 } // namespace Velmora::Games::Tidelorn::Game

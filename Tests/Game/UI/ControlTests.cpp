@@ -3,6 +3,7 @@
 #include "Scripts/Core/Extensions/ResourceExtensions.h"
 #include "Scripts/Core/Helpers/ColorHelper.h"
 #include "Scripts/Core/Helpers/LogRangeConverter.h"
+#include "Scripts/Core/Sections/Boosts.h"
 #include "Scripts/Core/Sections/Settings.h"
 #include "Scripts/Core/Sections/Stats.h"
 #include "Scripts/Core/Sections/Unlocks.h"
@@ -14,6 +15,8 @@
 #include "Scripts/Game/UI/Controls/ToggleControl.h"
 #include "Scripts/Game/UI/Helper/TapGuard.h"
 #include "Scripts/Game/UI/Items/ResourceItem.h"
+#include "Scripts/Game/UI/Items/TimeSkipItem.h"
+#include "Scripts/Game/UI/Modals/TimeskipModal.h"
 #include "Tests/Common/EconomyTest.h"
 #include "Tests/Common/Finger.h"
 
@@ -302,24 +305,109 @@ TEST(LogRangeConverter, PassesThroughItsThreeValuesBothWays) {
     }
 }
 
+TEST_F(Controls, AnOfferWhoseActionThrowsTakesTheNextTap) {
+    using Core::TimeSkipLength;
+    GameState::Boosts().SetTimeSkipTokens(TimeSkipLength::H3, 2);
+    Show<TimeSkipItem>("<Object template='Shop/TimeSkips'/>");
+    RunFrames(2);
+    const auto tokens = [] { return GameState::Boosts().TimeSkipTokens(TimeSkipLength::H3); };
+
+    // Without the dialogs' manager, what follows the purchase throws.
+    Tap(At("TimeSkips/Body/H3/Free/Button"));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("ModalManager")));
+    ASSERT_EQ(tokens(), 1);
+
+    Engine::Template("Managers/AssetStore").Instantiate();
+    Engine::Template("Managers/ModalManager").Instantiate();
+    RunSeconds(0.5);
+    Tap(At("TimeSkips/Body/H3/Free/Button"));
+    EXPECT_EQ(tokens(), 0);
+    EXPECT_EQ(Engine::Scene::FindAll<TimeskipModal>().size(), 1u);
+}
+
 using TapGuards = EngineTest;
 
 TEST_F(TapGuards, LetATapActOnlyOnceTheLastOnesActionIsOverAndADoubleTapsMomentHasPassed) {
     TapGuard taps;
     EXPECT_FALSE(taps.Release()) << "nothing was under way";
-    ASSERT_TRUE(taps.Accept());
+    TapGuard::Hold tap = taps.Accept();
+    ASSERT_TRUE(tap);
     RunSeconds(5);
     EXPECT_FALSE(taps.Accept()) << "the action is still under way";
     EXPECT_TRUE(taps.Release());
+    EXPECT_FALSE(tap) << "the guard's release is its hold's";
     EXPECT_FALSE(taps.Release());
-    EXPECT_TRUE(taps.Accept()) << "after a failure the player may try again";
+    tap = taps.Accept();
+    EXPECT_TRUE(tap) << "after a failure the player may try again";
 
     // An action that is over within the tap, such as a purchase.
-    EXPECT_TRUE(taps.Release());
+    EXPECT_TRUE(tap.Release());
+    EXPECT_FALSE(tap.Release());
     RunFrames(2);
     EXPECT_FALSE(taps.Accept()) << "the second half of a double tap";
     RunSeconds(TapGuard::DOUBLE_TAP_SECONDS);
     EXPECT_TRUE(taps.Accept());
+}
+
+class TapHolds : public EngineTest {
+protected:
+    TapHolds() {
+        m_taps.OnDropped({this, [this] { ++Dropped; }});
+    }
+
+    /// The next tap that a player could make.
+    TapGuard::Hold Tap() {
+        RunSeconds(TapGuard::DOUBLE_TAP_SECONDS);
+        return m_taps.Accept();
+    }
+    bool IsBusy() const { return m_taps.IsBusy(); }
+
+    int Dropped = 0;
+    TapGuard m_taps;
+};
+
+TEST_F(TapHolds, EndTheActionWhereverTheyWereMovedAndOnlyADroppedOneBringsTheButtonsBack) {
+    {
+        Engine::Action answer{this, [tap = Tap()]() mutable { tap.Release(); }};
+        const Engine::Action copy = answer;
+        answer = {};
+        EXPECT_TRUE(IsBusy()) << "a copy of the callback still holds it";
+    }
+    EXPECT_FALSE(IsBusy()) << "a callback that was never called";
+    EXPECT_EQ(Dropped, 1);
+
+    Engine::Action answer{this, [tap = Tap()]() mutable { tap.Release(); }};
+    answer();
+    EXPECT_FALSE(IsBusy()) << "a callback that was called";
+    answer = {};
+    EXPECT_EQ(Dropped, 1);
+
+    const auto buy = [this] {
+        const TapGuard::Hold tap = Tap();
+        ASSERT_TRUE(tap);
+        throw Engine::InvalidOperationError("no shop");
+    };
+    EXPECT_THROW(buy(), Engine::InvalidOperationError);
+    EXPECT_FALSE(IsBusy()) << "an action that threw";
+    EXPECT_EQ(Dropped, 2);
+
+    auto guard = std::make_unique<TapGuard>();
+    TapGuard::Hold outliving = guard->Accept();
+    guard.reset();
+    EXPECT_FALSE(outliving) << "its guard went first";
+}
+
+TEST_F(TapHolds, KeptOneWaitsForTheAnswerThatMayComeBeforeTheCallReturns) {
+    m_taps.Keep(Tap());
+    RunSeconds(5);
+    EXPECT_TRUE(IsBusy());
+    EXPECT_TRUE(m_taps.Release());
+
+    TapGuard::Hold tap = Tap();
+    EXPECT_TRUE(m_taps.Release()) << "the answer within the call";
+    m_taps.Keep(std::move(tap));
+    EXPECT_FALSE(IsBusy());
+    EXPECT_EQ(Dropped, 0);
 }
 
 } // namespace Velmora::Games::Tidelorn::Game::UI

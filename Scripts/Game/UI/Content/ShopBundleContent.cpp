@@ -45,7 +45,7 @@ void ShopBundleContent::UpdateBundle() {
     m_BundleItem->GetObject().SetActive(offer != nullptr);
     if (!offer) return m_countdown.Stop();
     m_BundleItem->Init(offer);
-    m_countdown.Repeat(1, {m_BundleItem.Get(), &BundleItem::UpdateTime});
+    m_countdown.Repeat(1, {m_BundleItem.Get(), &BundleItem::UpdateTime}, Engine::TimeBase::Real);
 }
 
 void ShopBundleContent::OnAdsBundleButtonClick() {

@@ -53,7 +53,8 @@ void ShopLoginRewardContent::OnStart() {
     m_LoginRewardAgent.emplace(update, update);
     m_LoginRewardAgent->OnOpened.Subscribe({this, &ShopLoginRewardContent::OnOpen});
     m_LoginRewardAgent->OnFailed.Subscribe({this, &ShopLoginRewardContent::EndClaim});
-    m_countdown.Repeat(1, {this, &ShopLoginRewardContent::OnSecond});
+    m_taps.OnDropped({this, &ShopLoginRewardContent::UpdateButtons});
+    m_countdown.Repeat(1, {this, &ShopLoginRewardContent::OnSecond}, Engine::TimeBase::Real);
 }
 
 void ShopLoginRewardContent::OnEnable() {
@@ -119,9 +120,12 @@ void ShopLoginRewardContent::UpdateTimers() {
 }
 
 void ShopLoginRewardContent::Claim() {
-    if (!m_LoginRewardAgent || !m_taps.Accept()) return;
+    if (!m_LoginRewardAgent) return;
+    TapGuard::Hold tap = m_taps.Accept();
+    if (!tap) return;
     UpdateButtons();
     m_LoginRewardAgent->Claim();
+    m_taps.Keep(std::move(tap));
 }
 
 void ShopLoginRewardContent::OnOpen(const LootEventArgs& opened) {

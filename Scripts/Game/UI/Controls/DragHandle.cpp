@@ -28,7 +28,7 @@ void DragHandle::OnEnable() {
 
 void DragHandle::OnStart() {
     // The manager restores the saved state at its own start, which may come after this one.
-    Engine::Delay(0.0, {this, [this] { UpdateOffset(false); }});
+    Engine::Delay(0.0, {this, [this] { UpdateOffset(false); }}, Engine::TimeBase::Game);
 }
 
 void DragHandle::UpdateOffset(bool animated) {

@@ -84,14 +84,16 @@ bool EvolutionControl::CanEvolve() const {
 void EvolutionControl::EvolutionUnlocked() {
     StartTurning();
     Tweens::Rotate(*m_AnimationLevel_1, -75.0f, 2.0f * Beat());
-    m_ringDelay.Once(Beat(), {this, [this] { Tweens::Rotate(*m_AnimationLevel_2, -45.0f, Beat()); }});
+    m_ringDelay.Once(Beat(), {this, [this] { Tweens::Rotate(*m_AnimationLevel_2, -45.0f, Beat()); }},
+                     Engine::TimeBase::Game);
 }
 
 void EvolutionControl::EvolutionLocked() {
     StopTurning();
     Tweens::Stop(*m_AnimationLevel_2);
     Tweens::Rotate(*m_AnimationLevel_2, 0.0f, Beat() / 2.0f);
-    m_ringDelay.Once(Beat() / 2.0f, {this, [this] { Tweens::Rotate(*m_AnimationLevel_1, 0.0f, Beat()); }});
+    m_ringDelay.Once(Beat() / 2.0f, {this, [this] { Tweens::Rotate(*m_AnimationLevel_1, 0.0f, Beat()); }},
+                     Engine::TimeBase::Game);
 }
 
 void EvolutionControl::StartTurning() {

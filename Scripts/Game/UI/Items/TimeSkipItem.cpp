@@ -40,13 +40,11 @@ void TimeSkipItem::UpdateDisplay() {
 }
 
 void TimeSkipItem::OnClick() {
-    if (!m_agentEntry || !m_taps.Accept()) return;
-    if (!m_agentEntry->Buy()) {
-        m_taps.Release();
-        return;
-    }
+    if (!m_agentEntry) return;
+    TapGuard::Hold tap = m_taps.Accept();
+    if (!tap || !m_agentEntry->Buy()) return;
     IModal& dialog = ModalManager::Instance()->ShowTimeSkipModal(m_TimeSkipLength, true, {});
-    dialog.OnClose({this, [this] { m_taps.Release(); }});
+    dialog.OnClose({this, [tap = std::move(tap)]() mutable { tap.Release(); }});
 }
 
 } // namespace Velmora::Games::Tidelorn::Game::UI

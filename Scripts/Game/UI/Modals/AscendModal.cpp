@@ -35,19 +35,19 @@ void AscendModal::Init(PrestigeAgent& agent) {
 }
 
 void AscendModal::OnAscendClick() {
-    if (!m_taps.Accept()) return;
+    TapGuard::Hold tap = m_taps.Accept();
+    if (!tap) return;
     ModalManager::Instance()
         ->ShowClaimResetModal(*m_prestigeAgent, false)
         .OnClose({this, &AscendModal::CloseAndNavigateBack});
+    m_taps.Keep(std::move(tap));
 }
 
 void AscendModal::OnAscendPaidClick() {
-    if (!m_taps.Accept()) return;
-    if (!m_prestigeAgent->ResetPayed()) {
-        m_taps.Release();
-        return;
-    }
+    TapGuard::Hold tap = m_taps.Accept();
+    if (!tap || !m_prestigeAgent->ResetPayed()) return;
     ModalManager::Instance()->ShowClaimResetModal(*m_prestigeAgent, true).OnClose({this, &AscendModal::Close});
+    m_taps.Keep(std::move(tap));
 }
 
 void AscendModal::CloseAndNavigateBack() {

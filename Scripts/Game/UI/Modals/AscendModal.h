@@ -27,7 +27,7 @@ private:
     void CloseAndNavigateBack();
 
     Engine::Ref<PrestigeAgent> m_prestigeAgent;
-    /// Taps that slip through while the ceremony fades in or out must not ascend again.
+    /// Taps that slip through while the ceremony fades in or out must not ascend again: kept for good once it shows.
     TapGuard m_taps;
 
     Engine::Ref<ButtonResourceControl> m_RewardPreview;

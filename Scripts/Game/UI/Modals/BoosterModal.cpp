@@ -83,14 +83,17 @@ void BoosterModal::UpdateDisplay() {
 }
 
 void BoosterModal::OnBoostBuyClick() {
-    if (!m_taps.Accept()) return;
+    TapGuard::Hold tap = m_taps.Accept();
+    if (!tap) return;
     const bool isBought = m_BoostAgent->Buy();
-    m_taps.Release();
+    tap.Release();
     if (isBought) PlayBoostSound();
 }
 
 void BoosterModal::OnBoostAdClick() {
-    if (m_taps.Accept()) m_BoostAgent->WatchAd({this, [this] { m_taps.Release(); }}, &PlayBoostSound);
+    TapGuard::Hold tap = m_taps.Accept();
+    if (!tap) return;
+    m_BoostAgent->WatchAd({this, [tap = std::move(tap)]() mutable { tap.Release(); }}, &PlayBoostSound);
 }
 
 } // namespace Velmora::Games::Tidelorn::Game::UI

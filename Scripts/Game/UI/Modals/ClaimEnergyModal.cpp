@@ -36,6 +36,7 @@ void ClaimEnergyModal::OnCreate() {
     m_ButtonDoubleFree->OnClick.Subscribe({this, &ClaimEnergyModal::OnClickDoubleAd});
     m_ButtonTripleBuy->OnClick.Subscribe({this, &ClaimEnergyModal::OnClickTripleBuy});
     m_OpenableModel->OnOpened().Subscribe({this, &ClaimEnergyModal::CloseSoon});
+    m_taps.OnDropped({this, &ClaimEnergyModal::UpdateButtons});
 }
 
 void ClaimEnergyModal::OnDisable() {
@@ -82,9 +83,11 @@ void ClaimEnergyModal::UpdateButtons() {
 }
 
 void ClaimEnergyModal::Claim(void (AFKAgent::*collect)()) {
-    if (!m_taps.Accept()) return;
+    TapGuard::Hold tap = m_taps.Accept();
+    if (!tap) return;
     UpdateButtons();
     std::invoke(collect, *m_afkAgent);
+    m_taps.Keep(std::move(tap));
 }
 
 void ClaimEnergyModal::OnCollectSuccess() {

@@ -22,6 +22,7 @@ void RandomClickableModal::OnCreate() {
     m_OpenFreeButton->OnClick.Subscribe({this, &RandomClickableModal::Claim});
     m_OpenVideoButton->OnClick.Subscribe({this, &RandomClickableModal::Claim});
     m_CancelButton->OnClick.Subscribe({this, &RandomClickableModal::Cancel});
+    m_taps.OnDropped({this, [this] { ShowButtons(true); }});
 }
 
 void RandomClickableModal::Init(RandomClickableAgent& agent) {
@@ -38,9 +39,11 @@ void RandomClickableModal::ShowButtons(bool show) {
 }
 
 void RandomClickableModal::Claim() {
-    if (!m_taps.Accept()) return;
+    TapGuard::Hold tap = m_taps.Accept();
+    if (!tap) return;
     ShowButtons(false);
     m_agent->Claim(GameManager::CurrentMode());
+    m_taps.Keep(std::move(tap));
 }
 
 void RandomClickableModal::OnClaimed(const LootEventArgs& loot) {

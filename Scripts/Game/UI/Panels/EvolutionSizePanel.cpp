@@ -39,7 +39,7 @@ void EvolutionSizePanel::FadeLater(float delay, float alpha, float seconds) {
     const auto fade = [this, alpha, seconds] {
         Tweens::Fade(GetObject().Require<Engine::CanvasGroup>(), alpha, seconds).Eased(Ease::InOutSine);
     };
-    m_fadeDelay.Once(delay, {this, fade});
+    m_fadeDelay.Once(delay, {this, fade}, Engine::TimeBase::Game);
 }
 
 } // namespace Velmora::Games::Tidelorn::Game::UI
