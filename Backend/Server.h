@@ -56,7 +56,9 @@ private:
     bool Charge(Exchange& exchange, std::size_t bytes);
     void Release(Exchange& exchange);
 
-    /// The store's thread: runs the requests' work in turn, and lets their connections go on.
+    /// The store's thread: runs the requests' work in turn, and lets their connections go on. It is a queue of its own
+    /// rather than the engine's serial worker, which the backend cannot use, and on stopping it answers the work that
+    /// has not begun with 503 instead of doing it.
     void Work();
 
     Service m_service;
