@@ -574,7 +574,8 @@ TEST_F(BackendServer, LargeBodiesShareABudgetThatSmallOnesNeverWaitFor) {
     admitted.Send(upload);
     EXPECT_EQ(admitted.Receive(200ms), "");
     admitted.Send(std::string((16 << 20) - 2, '-'));
-    EXPECT_EQ(RawClient::StatusOf(admitted.Receive()), 400) << "the form is malformed, but it was read";
+    // Slow under the thread sanitizer, which watches every byte of it.
+    EXPECT_EQ(RawClient::StatusOf(admitted.Receive(30s)), 400) << "the form is malformed, but it was read";
 }
 
 TEST_F(BackendServer, LargeRepliesThatAreNotReadHoldTheBudgetToo) {
