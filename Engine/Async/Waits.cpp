@@ -25,7 +25,7 @@ struct WaitingLists {
     std::vector<Waiting> Conditional;
     std::vector<Waiting> UnderTest;
     std::vector<Suspended> AtEndOfFrame;
-    /// Room for the next round of those, kept from frame to frame.
+    /// Capacity for the next round of those, kept from frame to frame.
     std::vector<Suspended> SpareEndOfFrame;
 };
 

@@ -59,7 +59,7 @@ std::string ToJson(const T& value) {
     return writer.Take();
 }
 
-/// The same, written over `text`, which keeps its room: for a value that is written again and again.
+/// The same, written over `text`, which keeps its capacity: for a value that is written again and again.
 template <class T>
 void ToJson(const T& value, std::string& text) {
     JsonWriter writer(std::move(text));

@@ -12,7 +12,7 @@ namespace Engine {
 class JsonWriter {
 public:
     JsonWriter() = default;
-    /// Writes into this text's room, after emptying it.
+    /// Writes into this text, after emptying it, so that its capacity serves again.
     explicit JsonWriter(std::string room) : m_text(std::move(room)) { m_text.clear(); }
 
     void BeginRecord() { Open('{'); }

@@ -22,7 +22,7 @@ public:
     std::string_view Table() const;
     std::string_view Key() const;
 
-    /// A value set before keeps its room for the new one.
+    /// A value set before keeps its capacity for the new one.
     void SetVariable(std::string_view name, std::string_view value);
     /// A copy with that variable set.
     [[nodiscard]] LocalizedText With(std::string_view name, std::string_view value) const;
@@ -31,7 +31,7 @@ public:
     /// it is, and a value is never searched for further ones. An entry that does not exist is logged, and shows as its
     /// reference; an empty reference gives the empty string.
     std::string Resolve() const;
-    /// The same, written over `text`, which keeps its room: for a text that is resolved again and again.
+    /// The same, written over `text`, which keeps its capacity: for a text that is resolved again and again.
     void Resolve(std::string& text) const;
 
     bool operator==(const LocalizedText&) const = default;

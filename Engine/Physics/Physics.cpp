@@ -22,7 +22,7 @@ struct World {
     std::vector<Contact> Contacts;
     std::vector<Contact> PreviousContacts;
     bool IsStepping = false;
-    /// The triggers' shapes in the world during a step, kept from step to step for their room.
+    /// The triggers' shapes in the world during a step, kept from step to step for their capacity.
     std::vector<Trigger::Capsule> Shapes;
 };
 

@@ -18,12 +18,12 @@ namespace Engine {
 class PreferenceWriter;
 
 /// The device's key-value store: a map in memory, for the main thread, over one database table. Changed keys go to
-/// the disk together, cut at a frame's end, so the file always holds the state of one whole frame. Until it is
-/// opened the store lives in memory alone.
+/// the disk together, in a batch closed at a frame's end, so the file always holds the state of one whole frame. Until
+/// it is opened the store lives in memory alone.
 ///
-/// A key may have a producer instead of a set value: its text is made only when it is needed, at the cut of a batch, on
-/// a read of the key, a backup or the close, and only after the key has been marked changed. What reaches the disk is
-/// what setting the text at the last mark would have written, as long as nothing that the producer reads changes
+/// A key may have a producer instead of a set value: its text is made only when it is needed, when a batch is closed,
+/// on a read of the key, a backup or the close, and only after the key has been marked changed. What reaches the disk
+/// is what setting the text at the last mark would have written, as long as nothing that the producer reads changes
 /// without a mark; whoever changes such state silently calls Produce() first.
 class PreferenceStore {
 public:
@@ -32,7 +32,7 @@ public:
     using Values = std::map<std::string, Support::Database::Value, std::less<>>;
     /// A key and its new value, or none for a deletion.
     using Change = std::pair<std::string_view, const Support::Database::Value*>;
-    /// Writes the key's text over the one given, whose room it may keep.
+    /// Writes the key's text over the one given, whose capacity it may keep.
     using Producer = std::function<void(std::string& text)>;
 
     PreferenceStore();
@@ -92,24 +92,24 @@ private:
 
     void Set(std::string_view key, Support::Database::Value value);
     void Store(std::string_view key, Support::Database::Value value);
-    /// Copies the text into the room of the key's last one.
+    /// Copies the text into the capacity of the key's last one.
     void StoreText(std::string_view key, const std::string& text);
     void NoteChanged(std::string_view key);
     void Unmark(std::string_view key);
     /// Makes the key's text if it is marked.
     void ProduceKey(std::string_view key);
     void ProduceEntry(Producers::value_type& entry);
-    /// Hands the changed keys to the writer, and starts the next cut.
+    /// Hands the changed keys to the writer, and starts the next batch.
     void WriteChanges();
 
     Values m_values;
     Producers m_producers;
     std::size_t m_markedCount = 0;
-    /// Every key changed since the store was opened, and whether it has been since the last cut. A key stays, so that
+    /// Every key changed since the store was opened, and whether it has been since the last batch. A key stays, so that
     /// changing it again takes no memory.
     std::map<std::string, bool, std::less<>> m_changedKeys;
     std::size_t m_changedCount = 0;
-    /// Room kept for the cut and for a produced text.
+    /// Capacity kept for the batch and for a produced text.
     std::vector<Change> m_cut;
     std::string m_produced;
     std::filesystem::path m_file;

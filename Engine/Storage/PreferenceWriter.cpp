@@ -8,7 +8,7 @@ namespace {
 
 using Support::Database;
 
-/// Copied into the room of the value before it, where it is text of the same kind.
+/// Copied into the capacity of the value before it, where it is text of the same kind.
 void Assign(std::optional<Database::Value>& value, const Database::Value* latest) {
     if (!latest) {
         value.reset();
@@ -56,7 +56,7 @@ void PreferenceWriter::CommitHanded() {
     {
         const std::scoped_lock lock(m_mutex);
         m_isQueued = false;
-        // Swapped, so that the older text's capacity goes back for the next cut of the same key.
+        // Swapped, so that the older text's capacity goes back for the next batch of the same key.
         for (auto& [key, handed] : m_handed) {
             if (!std::exchange(handed.IsPending, false)) continue;
             Entry& unwritten = m_unwritten.try_emplace(key).first->second;

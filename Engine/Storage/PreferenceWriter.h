@@ -9,13 +9,13 @@
 
 namespace Engine {
 
-/// Takes the preference store's changes to the disk, on a serial worker of its own. Each cut of changes goes in one
-/// transaction, together with any cut that came while the last was being written, so the file holds one whole cut or
-/// the next: a cut posts a job only while none is queued, and the job takes all that was handed over until it runs.
-/// Changes that the disk refuses are kept and go with the next ones, in one transaction.
+/// Takes the preference store's changes to the disk, on a serial worker of its own. Each batch of changes goes in one
+/// transaction, together with any batch that came while the last was being written, so the file holds one whole batch
+/// or the next: a batch posts a job only while none is queued, and the job takes all that was handed over until it
+/// runs. Changes that the disk refuses are kept and go with the next ones, in one transaction.
 ///
-/// The capacity for the keys and values is kept from one cut to the next, so that a running game writes without taking
-/// memory on the main thread.
+/// The capacity for the keys and values is kept from one batch to the next, so that a running game writes without
+/// taking memory on the main thread.
 class PreferenceWriter {
 public:
     using Changes = PreferenceStore::Changes;
@@ -27,7 +27,7 @@ public:
     PreferenceWriter(const PreferenceWriter&) = delete;
     PreferenceWriter& operator=(const PreferenceWriter&) = delete;
 
-    /// The values are copied before it returns. A cut without changes tries again what the disk refused. Counts as
+    /// The values are copied before it returns. A batch without changes tries again what the disk refused. Counts as
     /// outstanding background work until the disk has answered.
     void Write(std::span<const Change> changes);
 

@@ -29,7 +29,7 @@ std::optional<float> ParseEm(std::string_view text) {
 }
 
 /// The values that one kind of tag has set and not yet closed, innermost last. Tags are seldom nested deeply, so the
-/// first few need no room on the heap.
+/// first few need no allocation on the heap.
 template <class Value>
 class TagStack {
 public:

@@ -41,7 +41,7 @@ struct Markup {
     static Markup Parse(std::string_view source);
     /// The source as it stands, in one span.
     static Markup Plain(std::string_view source);
-    /// Each of those written over `markup`, which keeps its room: for a text that changes again and again.
+    /// Each of those written over `markup`, which keeps its capacity: for a text that changes again and again.
     static void Parse(std::string_view source, Markup& markup);
     static void Plain(std::string_view source, Markup& markup);
 

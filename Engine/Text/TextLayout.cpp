@@ -156,7 +156,7 @@ void TextLayout::Arrange(const TextBox& box) {
         if ((m_isInsideBox && !splitsWord) || !(m_fontSize > std::max(box.MinFontSize, 1.0f))) break;
     }
     if (box.Wraps && box.Alignment.x == 0.5f && wrapping.Lines.size() > 1) Balance(box, wrapping);
-    // Swapped, so that the last lines' room serves the next trial.
+    // Swapped, so that the last lines' capacity serves the next trial.
     m_lines.swap(wrapping.Lines);
     Place(box, wrapping.Size.y * m_fontSize);
 }

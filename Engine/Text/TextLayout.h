@@ -68,7 +68,7 @@ public:
     TextLayout() = default;
     TextLayout(Markup markup, const Font& font, bool isBold);
 
-    /// Shapes another text in place of this one's, with or without its tags, and keeps the room that this one took:
+    /// Shapes another text in place of this one's, with or without its tags, and keeps the capacity that this one took:
     /// for a text that changes again and again.
     void Reshape(std::string_view source, bool hasTags, const Font& font, bool isBold);
 
@@ -117,7 +117,7 @@ private:
     /// Found when a line first overflows, which most labels and counters never do.
     mutable std::vector<LineBreak> m_breaks;
     std::vector<Line> m_lines;
-    /// Room for shaping and for trying out lines, kept from one text and box to the next.
+    /// Capacity for shaping and for trying out lines, kept from one text and box to the next.
     std::vector<FontFace::Glyph> m_run;
     mutable Wrapping m_trial;
     mutable Wrapping m_narrower;

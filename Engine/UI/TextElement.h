@@ -57,7 +57,7 @@ private:
     void Reshape() { m_isShaped = false; }
     void DrawGlyphs(Batcher& batcher, Color tint, bool isShadow) const;
 
-    /// Shaped anew in place, so that a counter's new text takes no new room.
+    /// Shaped anew in place, so that a counter's new text reuses the old one's capacity.
     mutable TextLayout m_layout;
     mutable bool m_isShaped = false;
     mutable std::string m_iconName;

@@ -25,7 +25,7 @@ void TextOfACounter(benchmark::State& state) {
 }
 BENCHMARK(TextOfACounter);
 
-/// The same, as a text element shapes it: again in the room of the last amount.
+/// The same, as a text element shapes it: again in the capacity of the last amount.
 void TextOfACounterInPlace(benchmark::State& state) {
     const Font font;
     TextLayout layout;

@@ -23,7 +23,7 @@ void CheckLayout(TextLayout& layout, const TextBox& box) {
     Require(layout.OffsetAt(layout.CaretPosition(length / 2)) <= length, "the caret stays within the text");
 }
 
-/// A layout shaped again in the room of another text must come out as a fresh one.
+/// A layout shaped again in the capacity of another text must come out as a fresh one.
 void CheckReshaped(const std::string& source, const TextLayout& fresh, const TextBox& box, bool isBold) {
     // First laid out with another text, the input's second half, so that a finding plays again on its own.
     TextLayout reshaped;

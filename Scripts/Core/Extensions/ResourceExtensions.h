@@ -13,7 +13,7 @@ std::string ToStringSync(Numbers::Resource resource);
 Engine::Task<std::string> ToStringAsync(Numbers::Resource resource, bool ignoreZeros = false);
 /// With digits of equal width, so that a running counter does not jitter.
 Engine::Task<std::string> ToMonospaceStringAsync(Numbers::Resource resource, bool ignoreZeros = false);
-/// The same at once, written over `text`, which keeps its room; false while the abbreviations are still loading.
+/// The same at once, written over `text`, which keeps its capacity; false while the abbreviations are still loading.
 bool TryToMonospaceString(Numbers::Resource resource, bool ignoreZeros, std::string& text);
 
 } // namespace Velmora::Games::Tidelorn::Core::ResourceExtensions

@@ -69,14 +69,14 @@ private:
 };
 
 /// Sections that are saved many times a frame. The mirror gets a copy of each as it was at its last save, and the copy
-/// becomes text only when the mirror's batch is cut: things that change without a save, such as silent amounts, reach
-/// the mirror no sooner than they did when every save wrote its text at once.
+/// becomes text only when the mirror's batch is closed: things that change without a save, such as silent amounts,
+/// reach the mirror no sooner than they did when every save wrote its text at once.
 template <class T>
 struct LaterSection {
     static constexpr GameStateOption OPTION = T::OPTION;
 
     static void Stage(const std::shared_ptr<T>& slot) {
-        // Assigned, not made anew, so that the copy's texts keep their room from one save to the next.
+        // Assigned, not made anew, so that the copy's texts keep their capacity from one save to the next.
         Copy() = *slot;
         LocalSaveService::SaveKeyLater(OPTION, [](std::string& text) { Engine::ToJson(Copy(), text); });
     }
@@ -136,7 +136,7 @@ void SendBatch(bool force) {
     State().batcher->Send(std::move(values), force);
 }
 
-/// Batches are cut between frames, so that none holds half of a purchase.
+/// Batches are closed between frames, so that none holds half of a purchase.
 void FinishFrame() {
     if (std::exchange(State().isBatchForced, false)) {
         SendBatch(true);

@@ -91,7 +91,7 @@ public:
     /// A load keeps this service unless the player is signed in to the cloud.
     static void SetSaveService(std::shared_ptr<ISaveService> service);
 
-    /// The sections whose text for the mirror is made when its batch is cut, from a copy taken at each save.
+    /// The sections whose text for the mirror is made when its batch is closed, from a copy taken at each save.
     static constexpr GameStateOption STAGED_LATER = GameStateOption::Resources | GameStateOption::Stats;
     /// Copies those of the keys, and marks them changed in the mirror.
     static void StageLater(GameStateOption keys);

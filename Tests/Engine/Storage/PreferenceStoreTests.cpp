@@ -116,7 +116,7 @@ TEST_F(ProducedKeyTest, IsMadeOnceAtTheCutOrAReadAndWrittenWithTheBatchItWouldHa
     EXPECT_EQ(m_made, 1);
     EXPECT_EQ(Stored(m_file), (Rows{{"Made", "2"}, {"Set", 1}}));
 
-    // Read before the next cut, then changed again after it.
+    // Read before the next batch, then changed again after it.
     Change("3");
     EXPECT_EQ(Preferences().GetString("Made"), "3");
     EXPECT_EQ(m_made, 2);

@@ -115,7 +115,7 @@ void CreatureContent::OnEnable() {
 }
 
 void CreatureContent::CreateAgent() {
-    // Whatever borrows from the old agent lets go before it does.
+    // Whatever borrows from the old agent releases it before the agent is replaced.
     ClearList();
     m_EvolutionControl->Release();
     using Action = CreatureAgent::Action;

@@ -20,7 +20,7 @@ public:
     static void Describe(Engine::Fields<EvolutionControl>& fields);
 
     void Init(CreatureAgent& agent);
-    /// Lets go of the agent.
+    /// Releases the agent.
     void Release();
 
     void OnPointerClick(const Engine::PointerEvent& event) override;

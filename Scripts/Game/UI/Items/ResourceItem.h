@@ -47,7 +47,7 @@ private:
     double m_printedAt = -PRINT_INTERVAL_SECONDS;
     std::optional<Numbers::Resource> m_printed;
     std::string m_shown;
-    /// The amount being printed, kept for its room.
+    /// The amount being printed, kept for its capacity.
     std::string m_printing;
     /// The text has changed since the plate was last fitted to it.
     bool m_flaggedForUpdate = false;

@@ -81,7 +81,7 @@ private:
 
     bool m_isInitialized = false;
     std::map<std::string, std::string> m_Values;
-    /// The resolved text, kept for its room.
+    /// The resolved text, kept for its capacity.
     std::string m_resolved;
     Core::Theme m_theme = Core::Theme::None;
     Engine::Tween m_ColorTween;
