@@ -40,6 +40,10 @@ constexpr int INTERNAL_ERROR = 500;
 constexpr int BUSY = 503;
 
 Reply Failure(int status, std::string_view reason) { return {status, nlohmann::json{{"error", reason}}.dump()}; }
+/// What does not fit the budget.
+Reply Busy() { return Failure(BUSY, "The backend is busy. Try again in a moment."); }
+/// Work that has not begun when the backend stops.
+Reply Stopping() { return Failure(BUSY, "The backend is stopping."); }
 
 std::vector<std::string> SplitPath(std::string_view target) {
     std::vector<std::string> path;
@@ -263,7 +267,7 @@ void Server::Begin(Exchange& exchange, const char* url, const char* method) {
                 throw Refusal(Status::TooLarge, "The body is too large.");
             }
             if (!Charge(exchange, declared)) {
-                exchange.Outgoing = Failure(BUSY, "The backend is busy. Try again in a moment.");
+                exchange.Outgoing = Busy();
                 return;
             }
             if (!exchange.Admission.IsForm) request.Body.reserve(declared);
@@ -294,7 +298,7 @@ bool Server::Receive(Exchange& exchange, const char* data, std::size_t size) {
     }
     // A body without a stated length, in chunks, is charged as it comes.
     if (exchange.BodyBytes > exchange.Charged && !Charge(exchange, exchange.BodyBytes)) {
-        exchange.Outgoing = Failure(BUSY, "The backend is busy. Try again in a moment.");
+        exchange.Outgoing = Busy();
         return true;
     }
     if (exchange.Form) {
@@ -338,7 +342,7 @@ bool Server::Finish(Exchange& exchange) {
         }
     }
     MHD_resume_connection(exchange.Connection);
-    exchange.Outgoing = Failure(BUSY, "The backend is stopping.");
+    exchange.Outgoing = Stopping();
     return false;
 }
 
@@ -346,7 +350,7 @@ bool Server::Answer(Exchange& exchange) {
     Reply& reply = *exchange.Outgoing;
     // What was read has been used up, and the reply is held instead until it has been sent.
     Release(exchange);
-    if (!Charge(exchange, reply.Body.size())) reply = Failure(BUSY, "The backend is busy. Try again in a moment.");
+    if (!Charge(exchange, reply.Body.size())) reply = Busy();
 
     MHD_Response* response =
         MHD_create_response_from_buffer(reply.Body.size(), reply.Body.data(), MHD_RESPMEM_MUST_COPY);
@@ -382,7 +386,7 @@ void Server::Work() {
         m_waiting.pop_front();
 
         if (m_isStopping) {
-            exchange.Outgoing = Failure(BUSY, "The backend is stopping.");
+            exchange.Outgoing = Stopping();
         } else {
             lock.unlock();
             try {
