@@ -105,6 +105,45 @@ TEST_F(SharedBackend, AnOutageAndARestartLoseNothingAndTheCloudCatchesUp) {
     EXPECT_EQ(GameState::Resources().Currency(), 50);
 }
 
+TEST_F(SharedBackend, WhatAShortOutageSawIsKeptHoweverSoonTheGameComesBack) {
+    Start(m_folder.Path());
+    ReachLevel(1);
+    SetOnline(false);
+    GameState::VIP().SetLevel(2);
+    Await(GameState::Flush());
+    RunFrames(5, 1);
+    Stop();
+    TakeErrors();
+
+    SetOnline(true);
+    Engine::Clock::Skip(10s);
+    Start(m_folder.Path());
+    EXPECT_EQ(GameState::VIP().Level(), 2);
+    EXPECT_THAT(KeptLevels(m_folder.Path()), testing::IsEmpty());
+    Await(GameState::Flush());
+    MoveToSecondDevice();
+    EXPECT_EQ(GameState::VIP().Level(), 2);
+}
+
+TEST_F(SharedBackend, WhenBothCopiesChangedWithinSecondsTheOneThatLosesIsKept) {
+    Start(m_folder.Path());
+    ReachLevel(1);
+    SetOnline(false);
+    GameState::VIP().SetLevel(3);
+    Await(GameState::Flush());
+    Stop();
+    TakeErrors();
+    SetOnline(true);
+    MoveToSecondDevice();
+    GameState::VIP().SetLevel(2);
+    Await(GameState::Flush());
+    Stop();
+
+    Start(m_folder.Path());
+    EXPECT_EQ(GameState::VIP().Level(), 2);
+    EXPECT_THAT(KeptLevels(m_folder.Path()), ElementsAre(Key(3)));
+}
+
 TEST_F(SharedBackend, ASecondDeviceKeepsTheWholeGameWhenItsMirrorWins) {
     Start(m_folder.Path());
     GameState::VIP().SetLevel(4);

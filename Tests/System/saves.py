@@ -17,7 +17,7 @@ import urllib.request
 from concurrent.futures import ThreadPoolExecutor
 from datetime import datetime
 
-from programs import BIN, START, Backend, SystemTest, amount, environment, stored
+from programs import BIN, SAVES, START, Backend, SystemTest, amount, environment, stored
 
 MARGIN_SECONDS = 30
 SECTIONS = ["Settings", "Resources", "Creatures", "Boosts", "Achievements", "Upgrade", "LoginBonus", "Bundle", "VIP",
@@ -78,7 +78,7 @@ class Saves(SystemTest):
 
         self.start_backend(backend.port)
         game = self.play(after=60)
-        game.do("expect log Local Save is newer than Cloud Save")
+        game.do("expect log The Cloud Save is as this device left it")
         self.assertGreaterEqual(amount(game.state("Stats.m_TotalEnergy")), earned)
         self.assertEqual(game.logged_errors(), [])
         game.quit()
@@ -86,6 +86,22 @@ class Saves(SystemTest):
         other = self.second_device(after=90)
         self.assertGreaterEqual(amount(other.state("Stats.m_TotalEnergy")), earned)
         self.assertEqual(other.state("Creatures"), creatures)
+
+    def test_what_was_bought_in_an_outage_survives_a_quick_return(self):
+        backend = self.start_backend()
+        rich = '{"Resources": {"m_Energy": {"m_value": 1, "m_exponent": 12}}}'
+        game = self.play(options=["--save", SAVES / "Early.json", "--save", rich])
+        game.do("tap CreatureContent.m_SizeLevelButton", "wait 1")
+        backend.end()
+        game.do("tap CreatureContent.m_SizeLevelButton", "wait 5")
+        creatures = game.state("Creatures")
+        game.quit()
+
+        self.start_backend(backend.port)
+        game = self.play(after=20)
+        self.assertEqual(game.state("Creatures"), creatures)
+        self.assertEqual(game.logged_errors(), [])
+        self.assertEqual(dated_copies(self.phone), [])
 
     def test_an_unreachable_backend_shows_the_error_and_leaves_the_save_alone(self):
         backend = self.start_backend()

@@ -118,6 +118,7 @@ void Stage(GameStateOption keys) {
         } else {
             LocalSaveService::SaveKeysSync(GameState::GetValues(now));
         }
+        SyncMark::NoteMirrorAhead();
     });
     State().batcher->MarkPending(keys);
 }
@@ -185,15 +186,19 @@ Task<GameStateOption> ReadCopies(bool isReset) {
 
     ReadGame game;
     const std::optional<SaveValues> restored = SaveBackups::TakeGameToRestore();
+    // A restored game, or a mirror that wins, is the cloud's only once it has been sent there.
+    bool isMirrorAhead = true;
     if (restored) {
         game = ReadGame(*restored);
         copies.Keep(SaveCopies::Source::Mirror);
         copies.Keep(SaveCopies::Source::Service);
-    } else if (copies.Read([&](const SaveValues& values) { game = ReadGame(values); }) == SaveCopies::Source::Mirror) {
-        batcher->MarkPending(GameStateOption::All);
+    } else {
+        isMirrorAhead =
+            copies.Read([&](const SaveValues& values) { game = ReadGame(values); }) == SaveCopies::Source::Mirror;
+        if (isMirrorAhead) batcher->MarkPending(GameStateOption::All);
     }
 
-    if (usesCloud) SyncMark{copies.PlayerId, SaveCopies::LastUpdated(copies.Service)}.Save();
+    if (usesCloud) SyncMark{copies.PlayerId, SaveCopies::LastUpdated(copies.Service), isMirrorAhead}.Save();
     const GameStateOption fresh = game.Install();
     co_return restored ? GameStateOption::All : fresh;
 }

@@ -6,6 +6,7 @@
 #include "Engine/Net/HttpMessage.h"
 #include "Engine/Time/DateTime.h"
 #include "Scripts/Core/Services/Save/ISaveService.h"
+#include "Scripts/Core/Services/Save/SyncMark.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -19,6 +20,7 @@ public:
     Engine::Task<SaveValues> LoadKeys(GameStateOption keys) override;
     Engine::Task<bool> SaveKeys(SaveValues values, bool force) override;
     Engine::Task<> Reset() override;
+    void OnCaughtUp() override { SyncMark::NoteCaughtUp(); }
 
     /// Posts one batch. A time-out or a lost connection is tried again, after twice the delay each time.
     Engine::Task<bool> SaveKeysRest(SaveValues values, int retries, std::chrono::milliseconds retryDelay);

@@ -16,6 +16,8 @@ public:
     virtual Engine::Task<bool> SaveKeys(SaveValues values, bool force) = 0;
     /// Deletes every stored section.
     virtual Engine::Task<> Reset() = 0;
+    /// The service has just stored everything that the game has saved.
+    virtual void OnCaughtUp() {}
 
     Engine::Task<std::optional<std::string>> LoadKey(GameStateOption key) {
         const SaveValues values = co_await LoadKeys(key);

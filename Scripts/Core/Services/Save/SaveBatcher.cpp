@@ -30,7 +30,11 @@ void SaveBatcher::Send(SaveValues values, bool force) {
 Engine::Task<> SaveBatcher::SendAll(std::shared_ptr<SaveBatcher> self) {
     while (const std::optional<Batch> batch = std::exchange(self->m_next, std::nullopt)) {
         self->m_isBehind = !co_await self->TrySend(*batch);
-        if (self->m_isBehind) self->Requeue(*batch);
+        if (self->m_isBehind) {
+            self->Requeue(*batch);
+        } else if (self->m_pending == GameStateOption::None && !self->m_next) {
+            self->m_service->OnCaughtUp();
+        }
     }
 }
 

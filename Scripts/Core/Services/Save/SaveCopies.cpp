@@ -23,6 +23,13 @@ Numbers::HugeNumber LifetimeEnergy(const SaveValues& values) {
     }
 }
 
+/// The same sections with the same texts, whenever either was saved.
+bool IsSameGame(const SaveValues& one, const SaveValues& other) {
+    return std::ranges::all_of(GameStateOptionHelper::Values, [&](GameStateOption key) {
+        return key == GameStateOption::LastUpdated || TextOf(one, key) == TextOf(other, key);
+    });
+}
+
 std::string_view NameOf(SaveCopies::Source source) { return source == SaveCopies::Source::Service ? "Cloud" : "Local"; }
 
 } // namespace
@@ -51,7 +58,7 @@ SaveCopies::Source SaveCopies::Read(const std::function<void(const SaveValues&)>
         Keep(chosen);
         return other;
     }
-    if (HasUnseenProgress(other)) Keep(other);
+    if (HasLoserUnseenProgress()) Keep(other);
     return chosen;
 }
 
@@ -60,27 +67,36 @@ void SaveCopies::Keep(Source source) const {
 }
 
 SaveCopies::Source SaveCopies::Choose() const {
+    if (IsMirrorOfAnotherPlayer() || !HoldsGame(Mirror)) return Source::Service;
+    // What the device played while the cloud was out of reach is in the mirror alone, however short or long ago.
+    if (Mark && !HasMovedOn(Source::Service) && HasMovedOn(Source::Mirror)) {
+        Engine::Log::Info("[GameState] The Cloud Save is as this device left it, using the Local Save");
+        return Source::Mirror;
+    }
+    if (Mark && !HasMovedOn(Source::Mirror)) return Source::Service;
+
     const std::int64_t local = LastUpdated(Mirror);
     const std::int64_t cloud = LastUpdated(Service);
-    if (IsServiceEmpty() || IsMirrorOfAnotherPlayer() || !IsLaterBeyondMargin(local, cloud)) return Source::Service;
+    if (IsServiceEmpty() || !IsLaterBeyondMargin(local, cloud)) return Source::Service;
 
     Engine::Log::Info("[GameState] Local Save is newer than Cloud Save: {} > {} + {} seconds", local, cloud,
                       MARGIN_SECONDS);
     return Source::Mirror;
 }
 
-bool SaveCopies::HasUnseenProgress(Source source) const {
-    if (IsServiceEmpty() || IsMirrorOfAnotherPlayer()) return true;
-    if (!Mark) return false;
+bool SaveCopies::HasMovedOn(Source source) const {
+    if (source == Source::Mirror && Mark->IsMirrorAhead) return *Mark->IsMirrorAhead;
+    return LastUpdated(From(source)) != Mark->LastUpdated;
+}
 
-    const bool hasCloudMovedOn = LastUpdated(Service) != Mark->LastUpdated;
-    if (source == Source::Service) return hasCloudMovedOn;
-
-    // Another device that was left running may have saved an earlier game over this one's.
-    if (hasCloudMovedOn && LifetimeEnergy(Mirror) > LifetimeEnergy(Service)) return true;
-    // A mirror that is older than the mark was played on after the clock had been put back.
-    const std::int64_t local = LastUpdated(Mirror);
-    return IsLaterBeyondMargin(local, Mark->LastUpdated) || IsLaterBeyondMargin(Mark->LastUpdated, local);
+bool SaveCopies::HasLoserUnseenProgress() const {
+    if (IsSameGame(Mirror, Service)) return false;
+    if (IsServiceEmpty() || IsMirrorOfAnotherPlayer() || !Mark) return true;
+    const bool hasCloudMovedOn = HasMovedOn(Source::Service);
+    if (hasCloudMovedOn && HasMovedOn(Source::Mirror)) return true;
+    // Where only one copy has changed since the two last agreed, the other holds nothing that it lacks, unless
+    // another device that was left running has saved an earlier game over this one's.
+    return hasCloudMovedOn && LifetimeEnergy(Mirror) > LifetimeEnergy(Service);
 }
 
 } // namespace Velmora::Games::Tidelorn::Core

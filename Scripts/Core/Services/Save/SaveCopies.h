@@ -34,7 +34,10 @@ struct SaveCopies {
 
 private:
     Source Choose() const;
-    bool HasUnseenProgress(Source source) const;
+    /// The copy has been saved since device and cloud last agreed. Needs the mark.
+    bool HasMovedOn(Source source) const;
+    /// The copy that loses holds progress that the winner has never seen.
+    bool HasLoserUnseenProgress() const;
     bool IsServiceEmpty() const { return !FindEntry(Service, GameStateOption::LastUpdated); }
     bool IsMirrorOfAnotherPlayer() const { return Mark && Mark->PlayerId != PlayerId; }
     const SaveValues& From(Source source) const { return source == Source::Service ? Service : Mirror; }

@@ -8,18 +8,36 @@ namespace {
 
 constexpr std::string_view PLAYER_KEY = "SyncedPlayer";
 constexpr std::string_view TIME_KEY = "SyncedAt";
+constexpr std::string_view AHEAD_KEY = "UnsyncedChanges";
+
+void SetAhead(bool isAhead) {
+    Engine::PreferenceStore& preferences = Engine::Preferences();
+    if (!preferences.HasKey(PLAYER_KEY) || preferences.GetInt(AHEAD_KEY) == std::optional<std::int64_t>(isAhead)) {
+        return;
+    }
+    preferences.SetInt(AHEAD_KEY, isAhead);
+}
 
 } // namespace
 
 std::optional<SyncMark> SyncMark::Load() {
-    const auto playerId = Engine::Preferences().GetString(PLAYER_KEY);
+    Engine::PreferenceStore& preferences = Engine::Preferences();
+    const auto playerId = preferences.GetString(PLAYER_KEY);
     if (!playerId) return std::nullopt;
-    return SyncMark{*playerId, Engine::Preferences().GetInt(TIME_KEY).value_or(0)};
+    const std::optional<std::int64_t> ahead = preferences.GetInt(AHEAD_KEY);
+    return SyncMark{*playerId, preferences.GetInt(TIME_KEY).value_or(0),
+                    ahead ? std::optional<bool>(*ahead != 0) : std::nullopt};
 }
 
 void SyncMark::Save() const {
-    Engine::Preferences().SetString(PLAYER_KEY, PlayerId);
-    Engine::Preferences().SetInt(TIME_KEY, LastUpdated);
+    Engine::PreferenceStore& preferences = Engine::Preferences();
+    preferences.SetString(PLAYER_KEY, PlayerId);
+    preferences.SetInt(TIME_KEY, LastUpdated);
+    if (IsMirrorAhead) preferences.SetInt(AHEAD_KEY, *IsMirrorAhead);
 }
+
+void SyncMark::NoteMirrorAhead() { SetAhead(true); }
+
+void SyncMark::NoteCaughtUp() { SetAhead(false); }
 
 } // namespace Velmora::Games::Tidelorn::Core

@@ -13,9 +13,16 @@ struct SyncMark {
     static std::optional<SyncMark> Load();
     void Save() const;
 
+    /// The mirror now holds what the cloud has not confirmed. Nothing to write if the device has no mark.
+    static void NoteMirrorAhead();
+    /// The cloud has confirmed everything that the mirror holds.
+    static void NoteCaughtUp();
+
     std::string PlayerId;
     /// The cloud's, as this device last read or wrote it.
     std::int64_t LastUpdated = 0;
+    /// Whether the mirror has changed since; unknown in a mark written before the device kept count.
+    std::optional<bool> IsMirrorAhead;
 };
 
 } // namespace Velmora::Games::Tidelorn::Core
