@@ -44,9 +44,11 @@ void Clock::UseStepped(DateTime now) {
 }
 
 void Clock::Skip(TimeSpan span) {
-    s_steppedNow = s_steppedNow.load() + span;
+    Set(span);
     s_steppedRealTime += std::max(0.0, TotalSeconds(span));
 }
+
+void Clock::Set(TimeSpan span) { s_steppedNow = s_steppedNow.load() + span; }
 
 void Clock::BeginFrame(double seconds) {
     ++s_frameCount;

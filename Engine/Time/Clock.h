@@ -30,6 +30,8 @@ public:
     static bool IsStepped();
     /// Moves a stepped wall clock without a frame. Real time follows it forwards only.
     static void Skip(TimeSpan span);
+    /// Moves a stepped wall clock alone, as someone who sets the device's clock does.
+    static void Set(TimeSpan span);
 
 private:
     friend class Runtime;

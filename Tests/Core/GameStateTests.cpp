@@ -6,6 +6,7 @@
 #include "Scripts/Core/Services/Save/LocalSaveService.h"
 #include "Scripts/Core/Static/GameStateCreatures.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
+#include "Scripts/Core/Static/TLTime.h"
 #include "Tests/Common/TemporaryFolder.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -262,6 +263,46 @@ TEST_F(Saving, TheLoadTakesTheBetterCopyAndBringsTheOtherUpToDate) {
         EXPECT_THAT(TakeErrors(), SizeIs(row.errors));
     }
     EXPECT_THAT(Infos, Contains("[GameState] Local Save is newer than Cloud Save: 131 > 100 + 30 seconds"));
+}
+
+TEST_F(Saving, StampsThatLieAheadOfTheClockMoveBackWithIt) {
+    const Engine::DateTime now = TLTime::Now();
+    const Engine::DateTime ahead = now + std::chrono::days(365);
+    const auto stamp = [](Engine::DateTime time) { return fmt::format(R"({{"m_Ticks":{}}})", time.Ticks()); };
+    // The load takes a few frames.
+    const auto ticksOf = [](Engine::DateTime time) { return time.Ticks() / 100'000'000; };
+    const struct {
+        Engine::DateTime savedAt;
+        Engine::DateTime boostEnd, bronze, streak, unlocked;
+    } cases[] = {
+        // Saved by a clock a year ahead: each stamp moves back by the year, and the boost keeps its two hours.
+        {ahead, now + 2h, now - 3h, now - 1h, now - 5h},
+        // Saved by a clock that read the same as now, by a build that left stamps ahead: they come to now.
+        {now, ahead + 2h, now, now, now},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(ticksOf(row.savedAt));
+        LocalSaveService::ResetSync();
+        m_cloud->Items = {
+            {Key::Boosts, fmt::format(R"({{"m_BoosterEndTime":{}}})", stamp(ahead + 2h))},
+            {Key::LoginBonus,
+             fmt::format(R"({{"m_LastOpenedBronze":{},"m_LastOpenedSilver":{}}})", stamp(ahead - 3h), stamp(now - 1h))},
+            {Key::Activity,
+             fmt::format(R"({{"m_LastOnline":{},"m_LastStreakRegisterd":{}}})", stamp(ahead), stamp(ahead - 1h))},
+            {Key::Bundle, fmt::format(R"({{"List":[{{"m_Id":1,"m_UnlockTime":{}}}]}})", stamp(ahead - 5h))},
+            {Key::LastUpdated, std::to_string(Engine::TimeSpan(row.savedAt.Ticks()) / 1s)},
+        };
+        Load();
+        EXPECT_EQ(ticksOf(GameState::Boosts().BoosterEndTime()), ticksOf(row.boostEnd));
+        EXPECT_EQ(ticksOf(GameState::LoginBonus().LastOpenedBronze()), ticksOf(row.bronze));
+        EXPECT_EQ(ticksOf(GameState::LoginBonus().LastOpenedSilver()), ticksOf(now - 1h)) << "it lay behind";
+        EXPECT_EQ(GameState::LoginBonus().LastOpenedGold(), Engine::DateTime()) << "it was never set";
+        EXPECT_EQ(ticksOf(GameState::Activity().LastStreakRegisterd()), ticksOf(row.streak));
+        EXPECT_EQ(ticksOf((*GameState::Bundles().begin())->UnlockTime()), ticksOf(row.unlocked));
+        EXPECT_EQ((*GameState::Bundles().begin())->BuyTime(), Engine::DateTime());
+        EXPECT_EQ(ticksOf(GameState::Activity().LastOnline()), ticksOf(ahead)) << "the time until then has been paid";
+        EXPECT_THAT(Mirrored(Key::Boosts), HasSubstr(stamp(GameState::Boosts().BoosterEndTime())));
+    }
 }
 
 TEST_F(Saving, ALoadWithoutAWholeCopyFailsOverwritesNothingAndCanBeTriedAgain) {

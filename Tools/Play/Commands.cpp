@@ -43,6 +43,7 @@ Json Commands::Run(std::string_view line) {
         {"call", &Commands::Call},           {"state", &Commands::State},      {"look", &Commands::Look},
         {"shot", &Commands::Shot},           {"monkey", &Commands::RunMonkey}, {"census", &Commands::Census},
         {"remember", &Commands::Remember},   {"expect", &Commands::Expect},    {"until", &Commands::Until},
+        {"clock", &Commands::SetClock},      {"stall", &Commands::Stall},
     };
     m_reply = {{"ok", true}};
     Words words(line);
@@ -94,6 +95,14 @@ void Commands::PressKey(Words& words) {
 }
 
 void Commands::Away(Words& words) { m_player.Away(words.Number()); }
+
+void Commands::SetClock(Words& words) { m_player.SetClock(words.Number()); }
+
+void Commands::Stall(Words& words) {
+    const double seconds = words.Number();
+    if (seconds < 0) throw Engine::ArgumentError("a stall cannot last less than nothing");
+    m_player.Stall(seconds);
+}
 
 void Commands::Advert(Words& words) {
     using enum Platform::AdvertOutcome;

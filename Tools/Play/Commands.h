@@ -25,6 +25,8 @@ private:
     void Type(Words& words);
     void PressKey(Words& words);
     void Away(Words& words);
+    void SetClock(Words& words);
+    void Stall(Words& words);
     void Advert(Words& words);
     void Set(Words& words);
     void Locale(Words& words);

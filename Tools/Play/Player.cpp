@@ -67,6 +67,16 @@ void Player::Away(double seconds) {
     Frame();
 }
 
+void Player::SetClock(double seconds) {
+    Clock::Set(FromSeconds(seconds));
+    Frame();
+}
+
+void Player::Stall(double seconds) {
+    Clock::Skip(FromSeconds(seconds));
+    Frame();
+}
+
 int Player::Draw() {
     int drawCalls = 0;
     QuitOnFailure([&] {

@@ -29,6 +29,10 @@ public:
     void Send(Engine::InputEvent event);
     void Press(Engine::Key key);
     void Away(double seconds);
+    /// Sets the device's clock forwards or backwards, and runs a frame.
+    void SetClock(double seconds);
+    /// The game is stopped between two frames, without being told, as by SIGSTOP or a machine that sleeps.
+    void Stall(double seconds);
     /// Both give the number of draw calls. A drawing that fails quits the game, as in the window.
     int Draw();
     int Shot(const std::filesystem::path& file);

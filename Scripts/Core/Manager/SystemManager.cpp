@@ -2,6 +2,7 @@
 
 #include "Engine/Host/Screen.h"
 #include "Scripts/Core/Initialization/Loader.h"
+#include "Scripts/Core/Static/ClockSetBack.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
 #include "Scripts/Core/Static/TLTime.h"
@@ -78,6 +79,7 @@ void SystemManager::OnFrame() {
     // The game can be stopped without being told, as when the machine goes to sleep.
     if (Clock::UtcNow() - m_pauseStartedAt > LONGEST_FRAME) OnPausedChanged.Invoke(this, {false, m_pauseStartedAt});
     m_pauseStartedAt = Clock::UtcNow();
+    ClockSetBack::Watch();
 }
 
 void SystemManager::ApplySettings() {

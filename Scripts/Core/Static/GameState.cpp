@@ -14,6 +14,7 @@
 #include "Scripts/Core/Services/Save/SaveBackups.h"
 #include "Scripts/Core/Services/Save/SaveBatcher.h"
 #include "Scripts/Core/Services/Save/SaveCopies.h"
+#include "Scripts/Core/Static/ClockSetBack.h"
 #include "Scripts/Core/Static/GameStateCreatures.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
 #include "Scripts/Core/Static/GameStateFactory.h"
@@ -98,6 +99,8 @@ struct SaveState {
     GameStateOption silentChanges = GameStateOption::None;
     Task<> frameEnd;
     Engine::Timer autoSave;
+    /// What the clock read when the game that the last load read was saved.
+    Engine::DateTime savedAt;
 };
 
 SaveState& State() { return Engine::Immortal<SaveState>(); }
@@ -188,13 +191,19 @@ Task<GameStateOption> ReadCopies(bool isReset) {
     const std::optional<SaveValues> restored = SaveBackups::TakeGameToRestore();
     // A restored game, or a mirror that wins, is the cloud's only once it has been sent there.
     bool isMirrorAhead = true;
+    const auto read = [&](const SaveValues& values) {
+        game = ReadGame(values);
+        constexpr std::int64_t TICKS_PER_SECOND = Engine::TimeSpan::period::den;
+        const std::int64_t seconds = SaveCopies::LastUpdated(values);
+        State().savedAt = Engine::DateTime(
+            std::clamp<std::int64_t>(seconds, 0, Engine::DateTime::MAX_TICKS / TICKS_PER_SECOND) * TICKS_PER_SECOND);
+    };
     if (restored) {
-        game = ReadGame(*restored);
+        read(*restored);
         copies.Keep(SaveCopies::Source::Mirror);
         copies.Keep(SaveCopies::Source::Service);
     } else {
-        isMirrorAhead =
-            copies.Read([&](const SaveValues& values) { game = ReadGame(values); }) == SaveCopies::Source::Mirror;
+        isMirrorAhead = copies.Read(read) == SaveCopies::Source::Mirror;
         if (isMirrorAhead) batcher->MarkPending(GameStateOption::All);
     }
 
@@ -227,6 +236,7 @@ Task<> RunLoad(bool isReset, bool ignoreEvents) {
     state.canSave = true;
     // Sections that stayed behind from the copy that lost would come back whenever the mirror next wins.
     LocalSaveService::SaveKeysSync(GameState::GetValues(GameStateOption::All));
+    ClockSetBack::AfterLoad(state.savedAt);
     GameStateCreatures::Update();
     if (fresh != GameStateOption::None) {
         co_await GameState::Save(fresh, true, true);

@@ -27,7 +27,9 @@ Engine::TimeSpan Absence::Length() {
 
 void Absence::Stamp() {
     Core::Activity& activity = GameState::Activity();
-    activity.SetLastOnline(TLTime::Now() - activity.OnOffer());
+    // A clock that has been set back would otherwise pay again what has been played or paid since.
+    activity.SetReached(std::max(activity.Reached(), TLTime::Now()));
+    activity.SetLastOnline(activity.Reached() - activity.OnOffer());
 }
 
 void Absence::StampAtQuit(Engine::TimeSpan pausedFor) {
@@ -47,11 +49,11 @@ void Absence::Offer::Open(Engine::TimeSpan span) {
 void Absence::Offer::Pay() {
     Core::Activity& activity = GameState::Activity();
     const bool isOfThisGame = m_game.get() == &activity;
-    const Engine::DateTime paidUntil = activity.LastOnline() + m_span;
     Withdraw();
     if (!isOfThisGame) return;
     if (Core::SystemManager::IsPaused()) {
-        activity.SetLastOnline(paidUntil);
+        // The stamp passes over the span, and not over the pause.
+        activity.SetLastOnline(activity.Reached() - activity.OnOffer());
     } else {
         Stamp();
     }

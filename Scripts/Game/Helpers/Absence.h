@@ -11,7 +11,8 @@ namespace Velmora::Games::Tidelorn::Game {
 /// The last-online time of the activity record, and what it means: the time since it is the absence that the offline
 /// earnings pay for. It follows the player while they play and passes over each span that has been paid. Spans that a
 /// dialog offers are kept behind it until they are paid, so that a game killed meanwhile offers them again. Its one
-/// clock is the game's (`TLTime::Now`).
+/// clock is the game's (`TLTime::Now`), and it never moves back: after the clock has been set back, the time until
+/// the clock reaches it again has been played or paid already.
 class Absence {
 public:
     /// What a shorter absence earned is not offered, neither at the start nor on the return from a pause.
@@ -19,7 +20,7 @@ public:
 
     /// Since the last-online time; zero if that was never written, or lies ahead because the clock was set back.
     static Engine::TimeSpan Length();
-    /// The player is online now, less what is on offer.
+    /// The player is online now, less what is on offer; unless the stamp lies further ahead.
     static void Stamp();
     /// Stamps, unless the game has been paused, for `pausedFor` as the pause's own clock tells, longer than closing
     /// the window takes: the time paused is still owed.

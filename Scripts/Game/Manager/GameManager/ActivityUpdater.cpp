@@ -46,7 +46,7 @@ void ActivityUpdater::OnStart() {
     Activity& activity = GameState::Activity();
     activity.SetInteractionOpenCount(Engine::SaturatingAdd(activity.InteractionOpenCount(), 1));
     if (activity.StartTime() == Engine::DateTime()) activity.SetStartTime(TLTime::Now());
-    if (activity.LastOnline().Date() != TLTime::Now().Date()) {
+    if (activity.LastOnline().Date() < TLTime::Now().Date()) {
         activity.SetDaysPlayedTotal(Engine::SaturatingAdd(activity.DaysPlayedTotal(), 1));
     }
     UpdateStreak(activity);
@@ -72,9 +72,13 @@ void ActivityUpdater::OnQuit() {
 }
 
 void ActivityUpdater::OnGameStart() {
-    if (GameState::IsMocked() || GameState::Activity().InteractionOpenCount() == 1) return;
-    if (Absence::Length() >= Absence::SHORTEST_PAID && GameState::Unlocks().IsAutomationUnlocked()) {
+    const bool isOffered = !GameState::IsMocked() && GameState::Activity().InteractionOpenCount() != 1 &&
+                           Absence::Length() >= Absence::SHORTEST_PAID && GameState::Unlocks().IsAutomationUnlocked();
+    if (isOffered) {
         ModalManager::Instance()->ShowClaimEnergyModal();
+    } else {
+        // The first stamp of the run, which no clock that is set back afterwards may move back.
+        Absence::Stamp();
     }
 }
 
@@ -83,11 +87,13 @@ void ActivityUpdater::OnPausedChanged(const PauseChangeArgs& pause) {
         m_pausedAt = pause.PauseStartedAt();
         return;
     }
-    if (pause.PauseDuration() < Absence::SHORTEST_PAID) return;
+    // A clock that was set back during the pause, or is being put right after that, has not been away.
+    const Engine::TimeSpan away = std::min(pause.PauseDuration(), Absence::Length());
+    if (away < Absence::SHORTEST_PAID) return;
     if (std::chrono::abs(Clock::UtcNow() - m_energyModalShownAt) < SAME_RETURN) return;
 
     m_energyModalShownAt = Clock::UtcNow();
-    ModalManager::Instance()->ShowClaimEnergyModal(pause.PauseDuration());
+    ModalManager::Instance()->ShowClaimEnergyModal(away);
 }
 
 } // namespace Velmora::Games::Tidelorn::Game
