@@ -103,15 +103,15 @@ class Saves(SystemTest):
         self.assertEqual(game.logged_errors(), [])
         self.assertEqual(dated_copies(self.phone), [])
 
-    def test_an_unreachable_backend_shows_the_error_and_leaves_the_save_alone(self):
+    def test_an_unreachable_backend_is_told_once_and_leaves_the_save_alone(self):
         backend = self.start_backend()
         self.play(save="Early").quit()
         backend.end()
         before = stored(self.phone)
 
         game = self.launch(after=600)
-        game.do("until text Sign In Failed", "wait 1", "tap ErrorModal.m_CloseButton", "wait 1", "away 60",
-                "expect text No connection", "expect fits", 'tap "Quit the game"', "expect quit")
+        game.do("until text No connection", "wait 3", "expect no dialog", "expect fits", 'tap "Quit the game"',
+                "expect quit")
         game.quit()
         self.assertEqual(stored(self.phone), before)
 

@@ -43,7 +43,7 @@ Json Commands::Run(std::string_view line) {
         {"call", &Commands::Call},           {"state", &Commands::State},      {"look", &Commands::Look},
         {"shot", &Commands::Shot},           {"monkey", &Commands::RunMonkey}, {"census", &Commands::Census},
         {"remember", &Commands::Remember},   {"expect", &Commands::Expect},    {"until", &Commands::Until},
-        {"clock", &Commands::SetClock},      {"stall", &Commands::Stall},
+        {"clock", &Commands::SetClock},      {"stall", &Commands::Stall},      {"unset", &Commands::Unset},
     };
     m_reply = {{"ok", true}};
     Words words(line);
@@ -115,6 +115,8 @@ void Commands::Set(Words& words) {
     const std::string_view name = words.Next();
     Engine::Configuration::Set(name, std::string(words.IsEmpty() ? "" : words.Rest()));
 }
+
+void Commands::Unset(Words& words) { Engine::Configuration::Unset(words.Next()); }
 
 void Commands::Locale(Words& words) { Engine::Localization::SelectLocale(words.Next()); }
 

@@ -29,6 +29,7 @@ private:
     void Stall(Words& words);
     void Advert(Words& words);
     void Set(Words& words);
+    void Unset(Words& words);
     void Locale(Words& words);
     void Call(Words& words);
     void State(Words& words);

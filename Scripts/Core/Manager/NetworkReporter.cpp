@@ -25,7 +25,7 @@ void NetworkReporter::Describe(Fields<NetworkReporter>& fields) {
 
 Task<> NetworkReporter::KeepProbing() {
     while (true) {
-        m_isConnected = co_await Probe();
+        m_isConnected = co_await Answers(Configuration::Get("PROBE_URL"));
         m_Canvas->SetEnabled(m_isConnected);
         m_noNetworkCanvasGroup->SetAlpha(m_isConnected ? 0 : 1);
         m_isInitialised = true;
@@ -33,8 +33,7 @@ Task<> NetworkReporter::KeepProbing() {
     }
 }
 
-Task<bool> NetworkReporter::Probe() {
-    const std::string url = Configuration::Get("PROBE_URL");
+Task<bool> NetworkReporter::Answers(std::string url) {
     co_return Http::IsReachable(url) && (co_await Http::Send({.Url = url, .Timeout = PROBE_TIMEOUT})).IsAnswered();
 }
 

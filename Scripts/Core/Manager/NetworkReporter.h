@@ -18,12 +18,13 @@ public:
     static bool IsConnected() { return m_isConnected; }
     /// A probe has ended.
     static bool IsInitialised() { return m_isInitialised; }
+    /// Whether the address answers now, with any status.
+    static Engine::Task<bool> Answers(std::string url);
 
 private:
     void OnCreate() override { KeepProbing(); }
 
     Engine::Task<> KeepProbing();
-    static Engine::Task<bool> Probe();
 
     static inline bool m_isConnected = true;
     static inline bool m_isInitialised = false;

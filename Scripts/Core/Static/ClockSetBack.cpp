@@ -60,7 +60,8 @@ void ClockSetBack::Apply(Engine::TimeSpan span) {
     }
 
     Activity& activity = GameState::Activity();
-    MoveStart(activity.LastStreakRegisterd(), span, [&](Engine::DateTime time) { activity.SetLastStreakRegisterd(time); });
+    MoveStart(activity.LastStreakRegisterd(), span,
+              [&](Engine::DateTime time) { activity.SetLastStreakRegisterd(time); });
     MoveStart(activity.StartTime(), span, [&](Engine::DateTime time) { activity.SetStartTime(time); });
 
     for (const auto& bundle : GameState::Bundles()) {

@@ -2,10 +2,12 @@
 
 #include "Engine/Host/Application.h"
 #include "Engine/Localization/LocalizedText.h"
+#include "Engine/Storage/Configuration.h"
 #include "Engine/Time/Random.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/Canvas.h"
 #include "Platform/Services.h"
+#include "Scripts/Core/Manager/NetworkReporter.h"
 #include "Scripts/Core/Manager/SystemManager.h"
 #include "Scripts/Core/Services/API/AndroidFallbackAPIService.h"
 #include "Scripts/Core/Services/API/AuthenticationHelper.h"
@@ -190,7 +192,15 @@ Task<> APIManager::OnAuthenticated() {
     }
 }
 
-void APIManager::OnAuthenticationFailed(AuthenticationState state) { ModalManager::ShowError(FailureText(state)); }
+void APIManager::OnAuthenticationFailed(AuthenticationState state) { ReportSignInFailure(state); }
+
+Task<> APIManager::ReportSignInFailure(AuthenticationState state) {
+    // While loading, the loading screen's own notice says that there is no connection; a dialog over it would say
+    // the same less plainly, and stand in its way.
+    const bool isAnswered = co_await NetworkReporter::Answers(Configuration::Get("PROBE_URL"));
+    if (isAnswered || GameState::IsInitialized()) co_return ModalManager::ShowError(FailureText(state));
+    Log::Warning("[API Service] The sign-in found the backend out of reach: {}", FailureText(state));
+}
 
 void APIManager::OnAPIServiceRequestFallback() {
     if (IsSimulated()) {

@@ -78,6 +78,8 @@ private:
 
     Engine::Task<> OnAuthenticated();
     void OnAuthenticationFailed(Core::AuthenticationState state);
+    /// Shows the error, unless the backend is out of reach during the loading, whose notice says so.
+    Engine::Task<> ReportSignInFailure(Core::AuthenticationState state);
     void OnAPIServiceRequestFallback();
     void OnLocalSignIn();
     void OnRetrySignIn();

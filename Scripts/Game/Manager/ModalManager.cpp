@@ -105,8 +105,8 @@ IModal& ModalManager::ShowErrorModal(const Text& text, Sprite icon) {
     return dialog;
 }
 
-IModal& ModalManager::ShowIconModal(const Text& text, Sprite icon) {
-    auto& dialog = Show<UI::IconModal>(m_IconModalTemplate, Default, NORMAL);
+IModal& ModalManager::ShowIconModal(const Text& text, Sprite icon, bool isPriority) {
+    auto& dialog = Show<UI::IconModal>(m_IconModalTemplate, Default, isPriority);
     dialog.SetText(text);
     dialog.SetIcon(icon);
     return dialog;

@@ -40,6 +40,8 @@ public:
     static void ShowShop(UI::ShopTab shopTab) { Instance()->ShowShopModal(shopTab); }
     static void ShowIcon(const Text& text, Sprite icon) { Instance()->ShowIconModal(text, icon); }
     static void ShowIcon(const std::string& text, Sprite icon) { Instance()->ShowIconModal(text, icon); }
+    /// The icon dialog, over any that is open: it answers what the player has just tapped.
+    static void ShowNotice(const Text& text, Sprite icon) { Instance()->ShowIconModal(text, icon, true); }
     static void ShowChoice(const Text& title, const Text& text, Sprite icon, const Text& acceptText, Action accept,
                            const Text& declineText, Action decline) {
         Instance()->ShowChoiceModal(title, text, icon, acceptText, accept, declineText, decline);
@@ -60,7 +62,7 @@ public:
     /// Without an icon the dialog keeps its own.
     UI::IModal& ShowErrorModal(const Text& text, Sprite icon = {});
     UI::IModal& ShowErrorModal(const std::string& text, Sprite icon = {}) { return ShowErrorModal(Plain(text), icon); }
-    UI::IModal& ShowIconModal(const Text& text, Sprite icon);
+    UI::IModal& ShowIconModal(const Text& text, Sprite icon, bool isPriority = false);
     UI::IModal& ShowIconModal(const std::string& text, Sprite icon) { return ShowIconModal(Plain(text), icon); }
     /// A button whose action is empty is left out.
     UI::IModal& ShowChoiceModal(const Text& title, const Text& text, Sprite icon, const Text& acceptText, Action accept,

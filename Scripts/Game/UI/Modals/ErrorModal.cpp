@@ -1,6 +1,5 @@
 #include "Scripts/Game/UI/Modals/ErrorModal.h"
 
-#include "Engine/Host/Application.h"
 #include "Scripts/Game/UI/Controls/ButtonControl.h"
 #include "Scripts/Game/UI/Modals/SettingsModal.h"
 
@@ -19,6 +18,6 @@ void ErrorModal::OnCreate() {
     m_ReportButton->OnClick.Subscribe(&OnReport);
 }
 
-void ErrorModal::OnReport() { Engine::Application::OpenUrl(SettingsModal::BuildFeedbackURL()); }
+void ErrorModal::OnReport() { SettingsModal::OpenPage(SettingsModal::BuildFeedbackURL()); }
 
 } // namespace Velmora::Games::Tidelorn::Game::UI

@@ -3,9 +3,11 @@
 #include "Engine/Host/Application.h"
 #include "Engine/Host/BuildInfo.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Localization/LocalizedText.h"
 #include "Engine/Storage/Configuration.h"
 #include "Engine/Text/Markup.h"
 #include "Engine/Text/Utf8.h"
+#include "Scripts/Core/Manager/NetworkReporter.h"
 #include "Scripts/Core/Sections/Settings.h"
 #include "Scripts/Core/Sections/Stats.h"
 #include "Scripts/Core/Static/GameState.h"
@@ -37,7 +39,13 @@ void Bind(ToggleControl& toggle, bool isOn, void (*write)(bool isOn)) {
 
 void OnUsernameButtonClick() { APIManager::Instance()->RequestPlatformUI(); }
 
-void OnPromoCodeButtonClick() { ModalManager::Instance()->ShowCodeRedeemModal(); }
+Engine::Task<> OpenCodes() {
+    if (co_await SettingsModal::IsSiteAnswering(Engine::Configuration::Get("CODE_API_URL"))) {
+        ModalManager::Instance()->ShowCodeRedeemModal();
+    }
+}
+
+void OnPromoCodeButtonClick() { OpenCodes(); }
 
 void OnCreditsButtonClick() { ModalManager::Instance()->ShowCreditsModal(); }
 
@@ -47,13 +55,13 @@ void OnLogOutButtonClick() {
 }
 
 void OnFeedbackButtonClick() {
-    Application::OpenUrl(SettingsModal::BuildFeedbackURL());
+    SettingsModal::OpenPage(SettingsModal::BuildFeedbackURL());
     GameState::Stats().CountFeedbackClick();
 }
 
 void OpenSocialPage(const std::string& address) {
     GameState::Stats().CountSocialClick();
-    Application::OpenUrl(address);
+    SettingsModal::OpenPage(address);
 }
 
 void OnSocialWebsiteButtonClick() {
@@ -142,6 +150,18 @@ void SettingsModal::BindButtons() {
     for (const auto& [button, setting] : pages) {
         button.OnClick.Subscribe({this, [setting] { OpenSocialPage(Engine::Configuration::Get(setting)); }});
     }
+}
+
+Engine::Task<> SettingsModal::OpenPage(std::string url) {
+    if (co_await IsSiteAnswering(url)) Application::OpenUrl(url);
+}
+
+Engine::Task<bool> SettingsModal::IsSiteAnswering(std::string url) {
+    // A page that the browser could not load would leave the player outside the game with nothing.
+    if (co_await Core::NetworkReporter::Answers(std::move(url))) co_return true;
+    Engine::Log::Warning("The site cannot be reached");
+    ModalManager::ShowNotice(Engine::LocalizedText("Messages", "SiteOutOfReach"), Engine::Sprite("Icons/Offline"));
+    co_return false;
 }
 
 std::string SettingsModal::BuildFeedbackURL() {
