@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -5,6 +7,7 @@
 #include "Support/Database.h"
 #include "Support/Files.h"
 #include "Support/StorageError.h"
+#include "Tests/Common/Environment.h"
 #include "Tests/Common/FullDisk.h"
 #include "Tests/Common/TemporaryFolder.h"
 
@@ -30,6 +33,22 @@ TEST(DataFolder, IsPrivateAndHasOneHolderAtATime) {
         EXPECT_THAT(open, ThrowsMessage<StorageError>(HasSubstr("in use by another process")));
     }
     EXPECT_NO_THROW(open());
+}
+
+TEST(DataFolder, IsUnderAnAbsoluteXdgDataHomeOrElseUnderHome) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"/srv/data", "/home/player", "/srv/data/game"},
+        {nullptr, "/home/player", "/home/player/.local/share/game"},
+        {"", "/home/player", "/home/player/.local/share/game"},
+        {"relative/data", "/home/player", "/home/player/.local/share/game"},
+    };
+    for (const auto& [data, home, path] : cases) {
+        const Tests::Environment environment{{"XDG_DATA_HOME", data}, {"HOME", home}};
+        EXPECT_EQ(DataFolder::DefaultPath("game"), fs::path(path)) << (data ? data : "unset");
+    }
+    const Tests::Environment homeless{{"XDG_DATA_HOME", "relative/data"}, {"HOME", nullptr}};
+    EXPECT_THAT([] { DataFolder::DefaultPath("game"); },
+                ThrowsMessage<StorageError>(HasSubstr("XDG_DATA_HOME is not an absolute path")));
 }
 
 TEST(Database, RefusesADamagedFileAndLeavesItAsItIs) {
