@@ -51,6 +51,28 @@ TEST(DataFolder, IsUnderAnAbsoluteXdgDataHomeOrElseUnderHome) {
                 ThrowsMessage<StorageError>(HasSubstr("XDG_DATA_HOME is not an absolute path")));
 }
 
+TEST(TemporaryFolder, IsInTmpdirOrElseInTmp) {
+    const Tests::TemporaryFolder parent;
+    Files::Write(parent / "file", "");
+    const std::pair<std::string, fs::path> cases[] = {
+        {parent.Path(), parent.Path()},
+        {"", "/tmp"},
+        {parent / "missing", "/tmp"},
+        {parent / "file", "/tmp"},
+    };
+    for (const auto& [tmpdir, expected] : cases) {
+        const Tests::Environment environment{{"TMPDIR", tmpdir.c_str()}};
+        fs::path made;
+        {
+            const TemporaryFolder folder;
+            made = folder.Path();
+            EXPECT_EQ(made.parent_path(), expected) << tmpdir;
+            EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
+        }
+        EXPECT_FALSE(fs::exists(made));
+    }
+}
+
 TEST(Database, RefusesADamagedFileAndLeavesItAsItIs) {
     const Tests::TemporaryFolder folder;
     const fs::path file = folder / "notes.db";

@@ -1,6 +1,7 @@
 """The player's own program, started as a player starts it: what it tells the terminal, and what it makes of the
 environment."""
 
+import shutil
 import signal
 import subprocess
 import time
@@ -43,6 +44,15 @@ class Start(SystemTest):
         said = self.start_for_real()
         self.assertRegex(said, r"\APlaying without sound(: [^\n]+)?\n\Z")
         self.assertIn("[Audio] Playing without sound", (self.phone / "log.txt").read_text())
+
+    def test_a_restore_works_where_tmpdir_names_no_folder(self):
+        self.play(save="Early").quit()
+        backup = shutil.copy(self.phone / "preferences.db", self.root / "backup.db")
+        kept = set(self.phone.glob("preferences-*.db"))
+        said = self.start_for_real("--restore", backup, TMPDIR=str(self.root / "missing"))
+        self.assertNotIn("tidelorn: ", said)
+        # What the restore replaced is kept beside it, as a plain start would not.
+        self.assertTrue(set(self.phone.glob("preferences-*.db")) - kept)
 
 
 if __name__ == "__main__":
