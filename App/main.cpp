@@ -88,7 +88,7 @@ void Play(const Options& options) {
     // Read while the window opens, which takes longer.
     std::future<void> strings = std::async(std::launch::async, &Engine::Localization::Load);
     Engine::Application application(options.Window);
-    Engine::Audio::OpenDevice();
+    if (const auto silence = Engine::Audio::OpenDevice()) fmt::print(stderr, "Playing without sound: {}.\n", *silence);
     strings.get();
     Engine::Localization::SelectSystemLocale();
     Engine::Scene::Load(Engine::Template("Scenes/Loading"));

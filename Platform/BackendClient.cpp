@@ -33,8 +33,11 @@ json ParseAnswer(const std::string& body) {
 
 Task<> BackendClient::Initialize() {
     co_await NextFrame();
-    if (!Http::IsSecure(Configuration::Get("CLOUD_API_URL"))) {
-        throw Exception("The backend's address must be HTTPS, or on this machine.");
+    // The address that a player may set, and the one that is called, which builds on it unless it is set too.
+    for (const std::string_view setting : {"BACKEND_URL", "CLOUD_API_URL"}) {
+        if (const std::string problem = Http::AddressProblem(Configuration::Get(setting)); !problem.empty()) {
+            throw Exception(fmt::format("The backend's address {} {}.", Configuration::Variable(setting), problem));
+        }
     }
 }
 

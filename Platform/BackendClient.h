@@ -21,7 +21,7 @@ public:
     /// The file holds the secret by which the backend knows this device.
     explicit BackendClient(std::filesystem::path deviceFile) : m_deviceFile(std::move(deviceFile)) {}
 
-    /// Checks the configured address, without contacting it.
+    /// Checks the configured addresses, without contacting them, and says what is wrong with the first that is wrong.
     Engine::Task<> Initialize();
 
     /// As the player who first signed in on this device, or as a new one.

@@ -22,9 +22,13 @@ fs::path CreatePrivately(const fs::path& path) {
 } // namespace
 
 fs::path DataFolder::DefaultPath(std::string_view application) {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / application;
+    // The base directory rules ignore a relative path, which would follow the working directory.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute()) {
+        return fs::path(data) / application;
+    }
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / application;
-    throw StorageError("There is no place for the data folder: neither XDG_DATA_HOME nor HOME is set.");
+    throw StorageError(
+        "There is no place for the data folder: HOME is not set, and XDG_DATA_HOME is not an absolute path.");
 }
 
 DataFolder::DataFolder(const fs::path& path, std::initializer_list<std::string_view> stores)

@@ -12,7 +12,7 @@ namespace Support {
 /// The folder that holds everything a program keeps between runs. One process has it at a time.
 class DataFolder {
 public:
-    /// `$XDG_DATA_HOME/<application>`, or the same under `~/.local/share`.
+    /// `$XDG_DATA_HOME/<application>`, or the same under `~/.local/share` if that is unset or not an absolute path.
     static std::filesystem::path DefaultPath(std::string_view application);
 
     /// Creates the folder, readable by its owner only, if it is missing, and takes it for this process together with

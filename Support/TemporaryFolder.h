@@ -13,15 +13,19 @@
 
 namespace Support {
 
-/// A new folder in the system's temporary one, for its owner alone, that goes with all that it holds.
+/// A new folder in the system's temporary one, for its owner alone, that goes with all that it holds. That is the
+/// folder that TMPDIR names, or /tmp if it names none or one where no folder can be made.
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tidelorn-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw StorageError(fmt::format("Cannot use {}: {}.", pattern, std::generic_category().message(errno)));
+        std::string refused;
+        if (const char* chosen = std::getenv("TMPDIR"); chosen && *chosen) {
+            if (TryToMake(chosen)) return;
+            refused = fmt::format("TMPDIR={} ({}), nor in ", chosen, std::generic_category().message(errno));
         }
-        m_path = pattern;
+        if (TryToMake("/tmp")) return;
+        throw StorageError(fmt::format("Cannot make a temporary folder in {}/tmp ({}).", refused,
+                                       std::generic_category().message(errno)));
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -34,6 +38,14 @@ public:
     std::filesystem::path operator/(std::string_view name) const { return m_path / name; }
 
 private:
+    bool TryToMake(const std::filesystem::path& parent) {
+        std::string pattern = (parent / "tidelorn-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return false;
+        // A relative TMPDIR would otherwise follow the working directory.
+        m_path = std::filesystem::absolute(pattern);
+        return true;
+    }
+
     std::filesystem::path m_path;
 };
 

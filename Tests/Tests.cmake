@@ -30,7 +30,7 @@ endforeach()
 add_test(NAME Content.TablesAreAsGenerated COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/Tools/Definitions/generate.py" --check)
 
 # What takes several processes, a real kill or a tree of its own: each case of these files is a test.
-foreach(suite Clients Content Harness Saves Strangers Web Checks Load)
+foreach(suite Clients Content Harness Saves Start Strangers Web Checks Load)
   string(TOLOWER "${suite}.py" name)
   set(file "${CMAKE_CURRENT_LIST_DIR}/System/${name}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")

@@ -7,7 +7,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 libpng)
+# ALSA only to quiet its messages, in the copy of the library that SDL loads too.
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 libpng alsa)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc icu-i18n)
 pkg_check_modules(Panel REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)

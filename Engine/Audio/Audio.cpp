@@ -5,6 +5,7 @@
 #include <map>
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/Mixer.h"
@@ -93,7 +94,12 @@ void FillDeviceBuffer(void* mixer, Uint8* bytes, int size) {
     static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(bytes), static_cast<size_t>(size) / sizeof(float)});
 }
 
-bool StartDevice(AudioState& state) {
+/// ALSA writes every step of a failed search for a card to standard error. SDL's error says what failed.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Empty once the device plays; otherwise why it does not.
+std::string StartDevice(AudioState& state) {
+    snd_lib_error_set_handler(IgnoreAlsaError);
     const SDL_AudioSpec format{.freq = Mixer::SAMPLE_RATE,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
@@ -104,11 +110,12 @@ bool StartDevice(AudioState& state) {
         state.Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     }
     if (state.Device == 0) {
-        Log::Info("[Audio] Playing without sound: {}", SDL_GetError());
-        return false;
+        const std::string error = SDL_GetError();
+        Log::Info("[Audio] Playing without sound: {}", error);
+        return SDL_GetNumAudioDevices(0) == 0 ? "no sound device was found" : error;
     }
     SDL_PauseAudioDevice(state.Device, 0);
-    return true;
+    return "";
 }
 
 void StopDevice(AudioState& state) {
@@ -117,7 +124,12 @@ void StopDevice(AudioState& state) {
 
 } // namespace
 
-void Audio::OpenDevice() { State().HasOutput = State().UsesDevice = StartDevice(State()); }
+std::optional<std::string> Audio::OpenDevice() {
+    std::string silence = StartDevice(State());
+    State().HasOutput = State().UsesDevice = silence.empty();
+    if (silence.empty()) return std::nullopt;
+    return silence;
+}
 
 void Audio::OpenCapture() { State().HasOutput = true; }
 
@@ -139,7 +151,7 @@ void Audio::SetPaused(bool isPaused) {
     AudioState& state = State();
     // A device that is merely paused would still be fed silence sixty times a second.
     if (isPaused) return StopDevice(state);
-    if (state.UsesDevice && state.Device == 0) state.HasOutput = StartDevice(state);
+    if (state.UsesDevice && state.Device == 0) state.HasOutput = StartDevice(state).empty();
 }
 
 void Audio::PlayOneShot(const std::string& event, float pan) {

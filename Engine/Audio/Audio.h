@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@ public:
     /// A loop that has been started.
     enum class Instance : std::uint64_t {};
 
-    /// Without a usable sound device it says so in the log, and the game stays silent.
-    static void OpenDevice();
+    /// Without a usable sound device it says so in the log, gives a short reason for the player, and the game stays
+    /// silent.
+    static std::optional<std::string> OpenDevice();
     /// Has the sound wait for `Capture`, in place of a device.
     static void OpenCapture();
     /// The next stretch of the signal, left and right by turns.

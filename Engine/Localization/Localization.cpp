@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <ranges>
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Immortal.h"
@@ -32,6 +33,12 @@ std::string_view AvailableLocale(std::string_view code) {
     return locale == std::end(LOCALES) ? std::string_view{} : *locale;
 }
 
+/// "pt_BR.UTF-8" is "pt"; "C" and "POSIX" are the first locale.
+std::string LanguageOf(std::string_view locale) {
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    return std::string(language == "C" || language == "POSIX" ? LOCALES[0] : language);
+}
+
 } // namespace
 
 Event<std::string_view> Localization::OnLocaleChanged;
@@ -47,19 +54,27 @@ void Localization::SelectLocale(std::string_view code) {
     OnLocaleChanged.Invoke(locale);
 }
 
-std::string Localization::SystemLanguage() {
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (!value || !*value) continue;
-        const std::string_view name = value;
-        const std::string_view language = name.substr(0, name.find_first_of("_.@:"));
-        return std::string(language == "C" || language == "POSIX" ? LOCALES[0] : language);
+std::vector<std::string> Localization::SystemLanguages() {
+    std::vector<std::string> languages;
+    // A list such as "pt_BR:fr", which takes precedence over the locale, as in GNU gettext.
+    if (const char* list = std::getenv("LANGUAGE")) {
+        for (const auto entry : std::views::split(std::string_view(list), ':')) {
+            if (!entry.empty()) languages.push_back(LanguageOf(std::string_view(entry.begin(), entry.end())));
+        }
     }
-    return std::string(LOCALES[0]);
+    if (!languages.empty()) return languages;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) return {LanguageOf(value)};
+    }
+    return {std::string(LOCALES[0])};
 }
 
+std::string Localization::SystemLanguage() { return SystemLanguages().front(); }
+
 void Localization::SelectSystemLocale() {
-    if (const std::string_view locale = AvailableLocale(SystemLanguage()); !locale.empty()) SelectLocale(locale);
+    for (const std::string& language : SystemLanguages()) {
+        if (const std::string_view locale = AvailableLocale(language); !locale.empty()) return SelectLocale(locale);
+    }
 }
 
 void Localization::Load() {

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/Event.h"
 
@@ -21,9 +22,11 @@ public:
     static std::string_view SelectedLocale();
     /// A code that is not available selects none.
     static void SelectLocale(std::string_view code);
-    /// The device's language, such as "de", whether available or not.
+    /// The device's languages, such as "de", the most wanted first, whether available or not.
+    static std::vector<std::string> SystemLanguages();
+    /// The first of them.
     static std::string SystemLanguage();
-    /// Selects the device's language if it is available.
+    /// Selects the first of the device's languages that is available, if any is.
     static void SelectSystemLocale();
 
     /// Reads every table, so that a damaged one stops the start rather than leave texts missing. Throws a

@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -22,14 +23,17 @@ std::atomic<int> s_abortCount = 0;
 template <class T>
 using Handle = std::unique_ptr<T, void (*)(T*)>;
 
-std::string UrlPart(const std::string& url, CURLUPart part) {
-    const Handle<CURLU> parsed(curl_url(), curl_url_cleanup);
+std::string Part(CURLU* parsed, CURLUPart part) {
     char* text = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
-        curl_url_get(parsed.get(), part, &text, 0);
-    }
+    curl_url_get(parsed, part, &text, 0);
     const Handle<void> owner(text, curl_free);
     return text ? text : "";
+}
+
+std::string UrlPart(const std::string& url, CURLUPart part) {
+    const Handle<CURLU> parsed(curl_url(), curl_url_cleanup);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return "";
+    return Part(parsed.get(), part);
 }
 
 bool IsLoopback(const std::string& url) {
@@ -126,10 +130,28 @@ HttpResponse SendAndWait(const HttpRequest& request) {
 
 void AbortAll() { ++s_abortCount; }
 
-bool IsSecure(const std::string& url) {
-    const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
-    return scheme == "https" || (scheme == "http" && IsLoopback(url));
+std::string AddressProblem(const std::string& url) {
+    constexpr std::string_view BAD_PORT = "has a port that is not a number from 1 to 65535";
+    const Handle<CURLU> parsed(curl_url(), curl_url_cleanup);
+    switch (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME)) {
+        case CURLUE_OK: break;
+        case CURLUE_BAD_PORT_NUMBER: return std::string(BAD_PORT);
+        case CURLUE_NO_HOST: return "names no host";
+        case CURLUE_BAD_HOSTNAME:
+        case CURLUE_BAD_IPV6: return "has a malformed host name";
+        default: return "is not an address, such as https://example.org";
+    }
+    const std::string scheme = Part(parsed.get(), CURLUPART_SCHEME);
+    if (scheme != "https" && scheme != "http") {
+        return fmt::format("has the scheme {}, where it must be HTTPS, or HTTP on this machine", scheme);
+    }
+    if (Part(parsed.get(), CURLUPART_HOST).empty()) return "names no host";
+    if (Part(parsed.get(), CURLUPART_PORT) == "0") return std::string(BAD_PORT);
+    if (scheme == "http" && !IsLoopback(url)) return "is plain HTTP to another machine, where it must be HTTPS";
+    return "";
 }
+
+bool IsSecure(const std::string& url) { return AddressProblem(url).empty(); }
 
 bool IsReachable(const std::string& url) {
     ifaddrs* first = nullptr;

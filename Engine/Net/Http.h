@@ -15,6 +15,10 @@ HttpResponse SendAndWait(const HttpRequest& request);
 /// Makes the requests that are under way give up within a second.
 void AbortAll();
 
+/// What keeps requests to this address from being allowed, in a few words that follow the address ("names no host"),
+/// or nothing if they are allowed.
+std::string AddressProblem(const std::string& url);
+
 /// Whether requests to this address are allowed at all.
 bool IsSecure(const std::string& url);
 

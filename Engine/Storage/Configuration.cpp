@@ -62,10 +62,11 @@ std::string Get(std::string_view name) {
     const auto known = File().Defaults.find(name);
     if (known == File().Defaults.end()) throw ArgumentError(fmt::format("There is no setting {}.", name));
     if (const auto entry = s_overrides.find(name); entry != s_overrides.end()) return entry->second;
-    const std::string variable = File().EnvironmentPrefix + std::string(name);
-    if (const char* value = std::getenv(variable.c_str()); value && *value) return value;
+    if (const char* value = std::getenv(Variable(name).c_str()); value && *value) return value;
     return Expand(known->second);
 }
+
+std::string Variable(std::string_view name) { return File().EnvironmentPrefix + std::string(name); }
 
 void Set(std::string_view name, std::string value) { s_overrides[std::string(name)] = std::move(value); }
 

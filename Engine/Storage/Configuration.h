@@ -11,6 +11,9 @@ namespace Engine::Configuration {
 /// Throws if there is no such setting.
 std::string Get(std::string_view name);
 
+/// The environment variable that overrides the setting's default, such as TIDELORN_BACKEND_URL.
+std::string Variable(std::string_view name);
+
 /// Overrides both the default and the environment.
 void Set(std::string_view name, std::string value);
 void Unset(std::string_view name);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -5,6 +7,7 @@
 #include "Support/Database.h"
 #include "Support/Files.h"
 #include "Support/StorageError.h"
+#include "Tests/Common/Environment.h"
 #include "Tests/Common/FullDisk.h"
 #include "Tests/Common/TemporaryFolder.h"
 
@@ -30,6 +33,44 @@ TEST(DataFolder, IsPrivateAndHasOneHolderAtATime) {
         EXPECT_THAT(open, ThrowsMessage<StorageError>(HasSubstr("in use by another process")));
     }
     EXPECT_NO_THROW(open());
+}
+
+TEST(DataFolder, IsUnderAnAbsoluteXdgDataHomeOrElseUnderHome) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"/srv/data", "/home/player", "/srv/data/game"},
+        {nullptr, "/home/player", "/home/player/.local/share/game"},
+        {"", "/home/player", "/home/player/.local/share/game"},
+        {"relative/data", "/home/player", "/home/player/.local/share/game"},
+    };
+    for (const auto& [data, home, path] : cases) {
+        const Tests::Environment environment{{"XDG_DATA_HOME", data}, {"HOME", home}};
+        EXPECT_EQ(DataFolder::DefaultPath("game"), fs::path(path)) << (data ? data : "unset");
+    }
+    const Tests::Environment homeless{{"XDG_DATA_HOME", "relative/data"}, {"HOME", nullptr}};
+    EXPECT_THAT([] { DataFolder::DefaultPath("game"); },
+                ThrowsMessage<StorageError>(HasSubstr("XDG_DATA_HOME is not an absolute path")));
+}
+
+TEST(TemporaryFolder, IsInTmpdirOrElseInTmp) {
+    const Tests::TemporaryFolder parent;
+    Files::Write(parent / "file", "");
+    const std::pair<std::string, fs::path> cases[] = {
+        {parent.Path(), parent.Path()},
+        {"", "/tmp"},
+        {parent / "missing", "/tmp"},
+        {parent / "file", "/tmp"},
+    };
+    for (const auto& [tmpdir, expected] : cases) {
+        const Tests::Environment environment{{"TMPDIR", tmpdir.c_str()}};
+        fs::path made;
+        {
+            const TemporaryFolder folder;
+            made = folder.Path();
+            EXPECT_EQ(made.parent_path(), expected) << tmpdir;
+            EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
+        }
+        EXPECT_FALSE(fs::exists(made));
+    }
 }
 
 TEST(Database, RefusesADamagedFileAndLeavesItAsItIs) {

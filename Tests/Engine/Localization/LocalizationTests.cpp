@@ -1,7 +1,7 @@
 #include "Engine/Localization/Localization.h"
 
-#include <cstdlib>
 #include <regex>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -9,6 +9,7 @@
 #include "Engine/Localization/LocalizedText.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/TextLayout.h"
+#include "Tests/Common/Environment.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace Engine {
@@ -36,10 +37,22 @@ TEST_F(Strings, FollowTheSelectedLocaleAndFallBackToTheFirst) {
 }
 
 TEST_F(Strings, StartInTheDevicesLanguageIfItIsAvailable) {
-    for (const auto& [setting, locale] : {std::pair{"it_IT", "en"}, {"ja_JP.UTF-8:en", "ja"}, {"C.UTF-8", "en"}}) {
-        setenv("LANGUAGE", setting, 1);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"it_IT", nullptr, "en"},
+        {"ja_JP.UTF-8:en", nullptr, "ja"},
+        {"C.UTF-8", "de_DE.UTF-8", "en"},
+        {"tr:fr", nullptr, "fr"},
+        {"tr_TR.UTF-8::de_DE:ko", nullptr, "de"},
+        {"it:C:ko", nullptr, "en"},
+        {"", "ko_KR.UTF-8", "ko"},
+        {":", "ja_JP", "ja"},
+    };
+    for (const auto& [languages, locale, selected] : cases) {
+        const Tests::Environment environment{
+            {"LANGUAGE", languages}, {"LC_ALL", locale}, {"LC_MESSAGES", nullptr}, {"LANG", nullptr}};
+        Localization::SelectLocale("en");
         Localization::SelectSystemLocale();
-        EXPECT_EQ(Localization::SelectedLocale(), locale);
+        EXPECT_EQ(Localization::SelectedLocale(), std::string_view(selected)) << languages;
     }
 }
 
