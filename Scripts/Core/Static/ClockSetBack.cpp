@@ -28,14 +28,17 @@ void ClockSetBack::AfterLoad(Engine::DateTime savedAt) {
     LastReading() = TLTime::Now();
     if (!GameState::IsInitialized() || GameState::IsMocked()) return;
     const Engine::TimeSpan span = savedAt - TLTime::Now();
-    if (span >= SMALLEST) Log(span);
+    const bool hasGoneBack = span >= SMALLEST;
+    if (hasGoneBack) Log(span);
     // Stamps that lie ahead of a clock that read the same when the game was saved come from an older build.
-    Apply(std::max(span, Engine::TimeSpan(0)));
+    Apply(hasGoneBack ? span : Engine::TimeSpan(0));
 }
 
 void ClockSetBack::Watch() {
-    const Engine::DateTime before = std::exchange(LastReading(), TLTime::Now());
-    if (before == Engine::DateTime() || !GameState::IsInitialized() || GameState::IsMocked()) return;
+    // A mocked game lives on a time line of its own, which says nothing of the device's clock.
+    const bool isWatched = GameState::IsInitialized() && !GameState::IsMocked();
+    const Engine::DateTime before = std::exchange(LastReading(), isWatched ? TLTime::Now() : Engine::DateTime());
+    if (!isWatched || before == Engine::DateTime()) return;
     const Engine::TimeSpan span = before - TLTime::Now();
     if (span < SMALLEST) return;
     Log(span);
