@@ -1,6 +1,7 @@
 """The player's own program, started as a player starts it: what it tells the terminal, and what it makes of the
 environment."""
 
+import os
 import shutil
 import signal
 import subprocess
@@ -26,9 +27,12 @@ class Start(SystemTest):
         loads = log.read_text().count("Loader: Load Complete") if log.exists() else 0
         terminal = self.root / "terminal.txt"
         with terminal.open("w") as written:
+            # Under the leak sanitizer, the known leaks of the graphics driver that it leaves out are not news either.
+            sanitizer = " ".join(filter(None, [os.environ.get("LSAN_OPTIONS"), "print_suppressions=0"]))
             game = subprocess.Popen([BIN / "tidelorn", "--data-dir", self.phone, *options], stderr=written,
                                     env={**environment(), "SDL_AUDIODRIVER": "alsa",
-                                         "ALSA_CONFIG_PATH": str(self.no_card), **variables})
+                                         "ALSA_CONFIG_PATH": str(self.no_card), "LSAN_OPTIONS": sanitizer,
+                                         **variables})
         self.addCleanup(game.kill)
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not log.exists() or log.read_text().count("Loader: Load Complete") == loads:
