@@ -13,7 +13,8 @@ public:
 
 private:
     void OnCreate() override;
-    static void OnReport();
+    /// Opens the feedback page, or says that the site cannot be reached right now.
+    static Engine::Task<> Report(Engine::Ref<ErrorModal> dialog);
 
     Engine::Ref<ButtonControl> m_CloseButton;
     Engine::Ref<ButtonControl> m_ReportButton;
