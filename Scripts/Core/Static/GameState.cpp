@@ -193,10 +193,7 @@ Task<GameStateOption> ReadCopies(bool isReset) {
     bool isMirrorAhead = true;
     const auto read = [&](const SaveValues& values) {
         game = ReadGame(values);
-        constexpr std::int64_t TICKS_PER_SECOND = Engine::TimeSpan::period::den;
-        const std::int64_t seconds = SaveCopies::LastUpdated(values);
-        State().savedAt = Engine::DateTime(
-            std::clamp<std::int64_t>(seconds, 0, Engine::DateTime::MAX_TICKS / TICKS_PER_SECOND) * TICKS_PER_SECOND);
+        State().savedAt = SaveCopies::SavedAt(values);
     };
     if (restored) {
         read(*restored);

@@ -44,6 +44,12 @@ std::int64_t SaveCopies::LastUpdated(const SaveValues& values) {
     return Engine::ParseNumber<std::int64_t>(TextOf(values, GameStateOption::LastUpdated)).value_or(0);
 }
 
+Engine::DateTime SaveCopies::SavedAt(const SaveValues& values) {
+    constexpr std::int64_t TICKS_PER_SECOND = Engine::TimeSpan::period::den;
+    constexpr std::int64_t LATEST = Engine::DateTime::MAX_TICKS / TICKS_PER_SECOND;
+    return Engine::DateTime(std::clamp<std::int64_t>(LastUpdated(values), 0, LATEST) * TICKS_PER_SECOND);
+}
+
 SaveCopies::Source SaveCopies::Read(const std::function<void(const SaveValues&)>& read) const {
     const Source chosen = Choose();
     const Source other = chosen == Source::Service ? Source::Mirror : Source::Service;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "Engine/Time/DateTime.h"
 #include "Scripts/Core/Services/Save/SaveValues.h"
 #include "Scripts/Core/Services/Save/SyncMark.h"
 
@@ -19,6 +20,8 @@ struct SaveCopies {
     static bool HoldsGame(const SaveValues& values);
     /// Zero if the time is missing or is no number.
     static std::int64_t LastUpdated(const SaveValues& values);
+    /// The same as a time: what the clock read when the copy was saved.
+    static Engine::DateTime SavedAt(const SaveValues& values);
 
     /// Has `read` read the better copy. If that throws and the other copy holds a game, it reads that one instead.
     /// The copy that loses is kept in a dated file if it has progress that the other has never seen.

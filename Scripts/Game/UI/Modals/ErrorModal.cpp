@@ -1,6 +1,5 @@
 #include "Scripts/Game/UI/Modals/ErrorModal.h"
 
-#include "Engine/Host/Application.h"
 #include "Scripts/Game/UI/Controls/ButtonControl.h"
 #include "Scripts/Game/UI/Modals/SettingsModal.h"
 
@@ -20,10 +19,8 @@ void ErrorModal::OnCreate() {
 }
 
 Engine::Task<> ErrorModal::Report(Engine::Ref<ErrorModal> dialog) {
-    const std::string page = SettingsModal::BuildFeedbackURL();
-    if (co_await SettingsModal::IsSiteAnswering(page)) co_return Engine::Application::OpenUrl(page);
-    // The notice that says so takes this dialog's place, rather than stand over it.
-    if (dialog) dialog->Close();
+    // The notice that the site is out of reach takes this dialog's place, rather than stand over it.
+    if (!co_await SettingsModal::OpenPage(SettingsModal::BuildFeedbackURL()) && dialog) dialog->Close();
 }
 
 } // namespace Velmora::Games::Tidelorn::Game::UI

@@ -152,8 +152,10 @@ void SettingsModal::BindButtons() {
     }
 }
 
-Engine::Task<> SettingsModal::OpenPage(std::string url) {
-    if (co_await IsSiteAnswering(url)) Application::OpenUrl(url);
+Engine::Task<bool> SettingsModal::OpenPage(std::string url) {
+    if (!co_await IsSiteAnswering(url)) co_return false;
+    Application::OpenUrl(url);
+    co_return true;
 }
 
 Engine::Task<bool> SettingsModal::IsSiteAnswering(std::string url) {

@@ -18,8 +18,8 @@ public:
 
     /// Where feedback is written. The address describes this device and names the player: never log it.
     static std::string BuildFeedbackURL();
-    /// Opens a page of the site, or says that the site cannot be reached right now.
-    static Engine::Task<> OpenPage(std::string url);
+    /// Opens a page of the site, or says that the site cannot be reached right now and gives false.
+    static Engine::Task<bool> OpenPage(std::string url);
     /// Whether the site answers at that address. If it does not, the player is told so.
     static Engine::Task<bool> IsSiteAnswering(std::string url);
 
