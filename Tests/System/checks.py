@@ -1,5 +1,7 @@
 """The checks of the code refuse exactly what breaks the rules that they keep."""
 
+import os
+import re
 import shutil
 import subprocess
 import sys
@@ -107,6 +109,30 @@ class Checks(unittest.TestCase):
         expected = [f"Scripts/Game/Panel.h:{number}: {line.partition('  // ')[2]}"
                     for number, line in enumerate(text.splitlines(), 1) if "  // " in line]
         self.assertEqual(sorted(reports), sorted(expected))
+
+    def test_run_builds_every_program_that_the_readme_names(self):
+        named = set(re.findall(r"build/release/bin/([\w-]+)", (ROOT / "README.md").read_text()))
+        self.assertIn("tidelorn-backend", named)
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            (root / "Tools").mkdir()
+            for script in ("run", "Tools/setup", "Tools/packages.txt"):
+                shutil.copy2(ROOT / script, root / script)
+            (root / "build/release/bin").mkdir(parents=True)
+            (root / "build/release/build.ninja").touch()
+            # cmake only notes what it is asked to build, and the game says that it has started.
+            for program, text in (("shims/cmake", 'echo "$@" >> "$(dirname "$0")/asked"'),
+                                  ("build/release/bin/tidelorn", "echo started")):
+                (root / program).parent.mkdir(parents=True, exist_ok=True)
+                (root / program).write_text(f"#!/bin/sh\n{text}\n")
+                (root / program).chmod(0o755)
+            result = subprocess.run([root / "run"], text=True, capture_output=True,
+                                    env={**os.environ, "PATH": f"{root / 'shims'}:{os.environ['PATH']}"})
+            self.assertEqual((result.returncode, result.stdout), (0, "started\n"), result.stderr)
+            builds = [line.split() for line in (root / "shims/asked").read_text().splitlines() if "--build" in line]
+        targets = {target for build in builds for target in build[build.index("--target") + 1:]}
+        self.assertLessEqual(named, targets, builds)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -5,6 +5,7 @@ Docs/Robustness.md."""
 
 import contextlib
 import errno
+import http.client
 import json
 import os
 import re
@@ -18,14 +19,17 @@ import sys
 import threading
 import time
 import unittest
+from pathlib import Path
 
 from programs import Backend, Process, SystemTest
+from strangers import report
 
 PATIENCE = 2
 # A core or two for wrk leaves the others to what it measures.
 WRK_THREADS = 2
 PROXY = "location / { proxy_pass http://127.0.0.1:%d; }"
 STATIC = 'location = /health { default_type application/json; return 200 "{}"; }'
+README = Path(__file__).parents[2] / "README.md"
 
 
 def program(name):
@@ -142,12 +146,13 @@ class Wrk:
 
 class Nginx(Process):
     """nginx in the foreground on a free port of the loopback interface, with `locations` in its server and all its
-    files in `folder`."""
+    files in `folder`. `servers`, if given, stands in place of that server, with PORT where it is to listen."""
 
-    def __init__(self, folder, locations):
+    def __init__(self, folder, locations, servers=None):
         folder.mkdir()
         self.port = free_port()
         self.url = f"http://127.0.0.1:{self.port}"
+        servers = (servers or f"server {{ listen 127.0.0.1:PORT; {locations} }}").replace("PORT", str(self.port))
         temporary = " ".join(f"{kind}_temp_path {folder / kind};" for kind in
                              ("client_body", "proxy", "fastcgi", "uwsgi", "scgi"))
         # Run as root, its workers would otherwise become nobody, who cannot reach the folder.
@@ -157,15 +162,12 @@ daemon off;
 worker_processes 2;
 worker_rlimit_nofile 8192;
 pid {folder / "nginx.pid"};
-error_log {folder / "error.log"};
+error_log {folder / "error.log"} warn;
 events {{ worker_connections 4096; }}
 http {{
     access_log off;
     {temporary}
-    server {{
-        listen 127.0.0.1:{self.port};
-        {locations}
-    }}
+    {servers}
 }}
 """)
         super().__init__([program("nginx"), "-p", folder, "-e", folder / "error.log", "-c", folder / "nginx.conf"],
@@ -252,8 +254,8 @@ class Load(SystemTest):
         _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
         resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
 
-    def nginx(self, locations):
-        nginx = Nginx(self.root / "nginx", locations)
+    def nginx(self, locations, servers=None):
+        nginx = Nginx(self.root / "nginx", locations, servers)
         self.addCleanup(nginx.end)
         return nginx
 
@@ -376,6 +378,49 @@ class Load(SystemTest):
             self.addCleanup(few.end)
             self.assertEqual(answer(few.port, health(few.port))[0], 200)
         self.assertIn("ulimit -n", (self.root / "few.log").read_text())
+
+    def test_the_readmes_nginx_block_passes_sign_ups_saves_and_reports_through(self):
+        readme = README.read_text()
+        settings = dict(re.findall(r"TIDELORN_(BACKEND_\w+)=(\S+)", readme.partition("### Behind nginx")[2]
+                                   .partition("```nginx")[0]))
+        block = readme.partition("```nginx\n")[2].partition("```")[0]
+        public = re.search(r"server_name (\S+);", block)[1]
+        backend = self.start_backend(**settings)
+        # Only TLS is left out: the rest is as the operator copies it.
+        block = re.sub(r"listen 443 ssl;", "listen 127.0.0.1:PORT;", block)
+        block = re.sub(r"\n *ssl_\w+ [^;]*;", "", block).replace("127.0.0.1:8470", f"127.0.0.1:{backend.port}")
+        nginx = self.nginx("", block)
+
+        def ask(method, path, body=b"", headers=()):
+            connection = http.client.HTTPConnection("127.0.0.1", nginx.port, timeout=20)
+            with contextlib.closing(connection):
+                connection.request(method, path, body,
+                                   {"Host": public, "Content-Type": "application/json", **dict(headers)})
+                reply = connection.getresponse()
+                return reply.status, reply.read()
+
+        sessions = []
+        for number in range(12):
+            status, body = ask("POST", "/v1/auth/anonymous", device(f"n{number}"))
+            self.assertEqual(status, 200, f"sign-up {number}: {body}")
+            sessions.append(json.loads(body))
+        # A save as the game writes one, its section a JSON text, at the player's limit.
+        value = json.dumps({"m_Log": "w" * (int(settings.get("BACKEND_PLAYER_KB", 256)) * 1024 - 64)})
+        session = sessions[0]
+        items = f"/v1/data/projects/tidelorn/players/{session['playerId']}/item-"
+        token = {"Authorization": f"Bearer {session['accessToken']}"}
+        batch = json.dumps({"data": [{"key": "Log", "value": value}]}).encode()
+        self.assertEqual(ask("POST", items + "batch", batch, token)[0], 200)
+        status, body = ask("POST", items + "query", json.dumps({"keys": ["Log"]}).encode(), token)
+        self.assertEqual((status, json.loads(body)["items"]), (200, {"Log": value}))
+        log = (self.root / "nginx" / "error.log").read_text()
+        self.assertNotIn("temporary file", log, f"a save of {len(batch)} bytes went to nginx's disk")
+
+        picture, headers = report(7.5)
+        self.assertEqual(ask("POST", "/feedback/", picture, headers)[0], 200)
+        self.assertNotIn("upstream sent", (self.root / "nginx" / "error.log").read_text())
+        figure(f"the README's nginx block: 12 sign-ups, a save of {len(batch)} bytes and a report of "
+               f"{len(picture) / 2**20:.1f} MB through it, all answered 200")
 
 
 if __name__ == "__main__":
