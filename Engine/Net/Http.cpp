@@ -61,7 +61,7 @@ public:
         }
         if (!request.Json.empty()) AddHeader("Content-Type: application/json");
         if (!request.BearerToken.empty()) AddHeader("Authorization: Bearer " + request.BearerToken);
-        for (const auto& [name, value] : request.Headers) AddHeader(name + ": " + value);
+        for (const auto& [name, value] : request.Headers) AddHeader(std::string(name).append(": ").append(value));
         // Otherwise a large body first waits for a go-ahead.
         AddHeader("Expect:");
         Set(CURLOPT_HTTPHEADER, m_headers.get());
