@@ -22,6 +22,7 @@ struct Reply {
     int Status = 200;
     std::string Body = "{}";
     std::string ContentType = "application/json";
+    std::map<std::string, std::string> Headers; ///< Besides the content's type and length.
 };
 
 enum class Status {
@@ -30,6 +31,7 @@ enum class Status {
     Forbidden = 403,
     NotFound = 404,
     LengthRequired = 411,
+    PreconditionFailed = 412,
     TooLarge = 413,
     UnsupportedEncoding = 415,
     UnsupportedMediaType = 415,

@@ -356,6 +356,7 @@ bool Server::Answer(Exchange& exchange) {
         MHD_create_response_from_buffer(reply.Body.size(), reply.Body.data(), MHD_RESPMEM_MUST_COPY);
     if (!response) return false;
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.ContentType.c_str());
+    for (const auto& [name, value] : reply.Headers) MHD_add_response_header(response, name.c_str(), value.c_str());
     const bool isQueued = MHD_queue_response(exchange.Connection, reply.Status, response) == MHD_YES;
     MHD_destroy_response(response);
     return isQueued;

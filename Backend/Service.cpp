@@ -1,7 +1,9 @@
 #include "Backend/Service.h"
 
+#include <ranges>
 #include <set>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Backend/BugReports.h"
@@ -26,7 +28,9 @@ constexpr std::size_t MAX_JSON_VALUES = 1024;
 constexpr std::size_t SMALL_BODY_BYTES = 1 << 10;
 /// Each key a player may hold, every character written as an escape.
 constexpr std::size_t QUERY_BODY_BYTES = MAX_ITEMS_PER_PLAYER * (6 * MAX_KEY_LENGTH + 4) + 64;
-/// Beside what a player may store: their keys, and the batch's framing.
+/// The most that escaping makes of one byte of a key or a value: a control character becomes \u0000.
+constexpr std::size_t MAX_ESCAPED_BYTES = 6;
+/// Beside what a player may store: the batch's framing.
 constexpr std::size_t SAVE_FRAMING_BYTES = 16 << 10;
 /// Beside the screenshot: the five texts, and each part's head and boundary.
 constexpr std::size_t FORM_FRAMING_BYTES = 5 * (BugReports::MAX_TEXT_BYTES + 1024) + 4096;
@@ -126,6 +130,26 @@ std::string Identity(const json& body, const std::string& kind) {
 
 Reply Answer(const json& body) { return {.Body = body.dump()}; }
 
+/// The entity tag by which HTTP names a revision of a player's items.
+std::string TagOf(std::int64_t revision) { return fmt::format("\"{}\"", revision); }
+
+/// Whether an If-Match header names this tag among its list, or any tag at all as `*` does. A weak tag never matches.
+bool Matches(std::string_view header, const std::string& tag) {
+    for (const auto part : header | std::views::split(',')) {
+        std::string_view candidate(part.begin(), part.end());
+        const std::size_t start = candidate.find_first_not_of(" \t");
+        if (start == candidate.npos) continue;
+        candidate = candidate.substr(start, candidate.find_last_not_of(" \t") - start + 1);
+        if (candidate == "*" || candidate == tag) return true;
+    }
+    return false;
+}
+
+Reply WithRevision(Reply reply, std::int64_t revision) {
+    reply.Headers.emplace("ETag", TagOf(revision));
+    return reply;
+}
+
 std::size_t SizeOf(const Store::Items& items) {
     std::size_t size = 0;
     for (const auto& [key, value] : items) size += key.size() + value.size();
@@ -182,8 +206,8 @@ std::size_t Service::MaxBodyBytes(const Route& route) const {
         case Route::Body::None: return 0;
         case Route::Body::Small: return SMALL_BODY_BYTES;
         case Route::Body::Query: return QUERY_BODY_BYTES;
-        // The values are JSON texts, whose quotes are escaped in the batch, which at most doubles them.
-        case Route::Body::Save: return 2 * m_options.MaxPlayerBytes + SAVE_FRAMING_BYTES;
+        // The limit is on the keys and values as decoded, whatever escaping a client chose for them.
+        case Route::Body::Save: return MAX_ESCAPED_BYTES * m_options.MaxPlayerBytes + SAVE_FRAMING_BYTES;
         case Route::Body::Form: return m_options.MaxReportBytes + FORM_FRAMING_BYTES;
     }
     return 0;
@@ -241,11 +265,12 @@ Service::Work Service::LoadItems(Request request, const Arguments& projectAndPla
         if (key.is_string()) keys.insert(key.get<std::string>());
     }
     return [this, token = std::move(request.BearerToken), player = projectAndPlayer[1], keys = std::move(keys)] {
+        const std::string playerId = Authorize(token, player);
         json items = json::object();
-        for (auto& [key, value] : m_store.LoadItems(Authorize(token, player))) {
+        for (auto& [key, value] : m_store.LoadItems(playerId)) {
             if (keys.contains(key)) items[key] = std::move(value);
         }
-        return Answer({{"items", items}});
+        return WithRevision(Answer({{"items", items}}), m_store.Revision(playerId));
     };
 }
 
@@ -261,16 +286,24 @@ Service::Work Service::SaveItems(Request request, const Arguments& projectAndPla
     }
     if (SizeOf(items) > m_options.MaxPlayerBytes) throw Refusal(Status::TooLarge, "The player's items are too large.");
 
-    return [this, token = std::move(request.BearerToken), player = projectAndPlayer[1], items = std::move(items)] {
+    // A batch that names no revision is taken whatever the player's items are now, as an older game sends it.
+    const auto ifMatch = request.Headers.find("if-match");
+    std::optional<std::string> expected;
+    if (ifMatch != request.Headers.end()) expected = ifMatch->second;
+
+    return [this, token = std::move(request.BearerToken), player = projectAndPlayer[1], items = std::move(items),
+            expected = std::move(expected)] {
         const std::string playerId = Authorize(token, player);
+        if (expected && !Matches(*expected, TagOf(m_store.Revision(playerId)))) {
+            throw Refusal(Status::PreconditionFailed, "The player's items have changed since this revision.");
+        }
         Store::Items merged = items;
         merged.merge(m_store.LoadItems(playerId));
         if (merged.size() > MAX_ITEMS_PER_PLAYER) throw Refusal(Status::TooLarge, "The player has too many items.");
         if (SizeOf(merged) > m_options.MaxPlayerBytes) {
             throw Refusal(Status::TooLarge, "The player's items are too large.");
         }
-        m_store.SaveItems(playerId, items);
-        return Reply{};
+        return WithRevision(Reply{}, m_store.SaveItems(playerId, items));
     };
 }
 

@@ -20,6 +20,7 @@ constexpr const char* SCHEMA = R"sql(
         previous_expiry INTEGER NOT NULL DEFAULT 0);
     CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions(player);
     CREATE TABLE IF NOT EXISTS items(player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key));
+    CREATE TABLE IF NOT EXISTS revisions(player TEXT PRIMARY KEY, revision INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS redemptions(player TEXT, code_hash TEXT, PRIMARY KEY(player, code_hash));
     CREATE TABLE IF NOT EXISTS unconfirmed_redemptions(player TEXT, code_hash TEXT, PRIMARY KEY(player, code_hash));
 )sql";
@@ -116,16 +117,28 @@ Store::Items Store::LoadItems(const std::string& playerId) {
     return items;
 }
 
-void Store::SaveItems(const std::string& playerId, const Items& items) {
+std::int64_t Store::Revision(const std::string& playerId) {
+    const auto rows = m_database.Run("SELECT revision FROM revisions WHERE player = ?", {playerId});
+    return rows.empty() ? 0 : std::get<std::int64_t>(rows[0][0]);
+}
+
+std::int64_t Store::SaveItems(const std::string& playerId, const Items& items) {
+    std::int64_t revision = 0;
     m_database.Transact([&] {
         for (const auto& [key, value] : items) {
             m_database.Run("INSERT OR REPLACE INTO items VALUES(?, ?, ?)", {playerId, key, value});
         }
+        revision = NextRevision(playerId);
     });
+    return revision;
 }
 
 void Store::DeleteItems(const std::string& playerId) {
-    m_database.Run("DELETE FROM items WHERE player = ?", {playerId});
+    // The revision stays, and moves on: a device that read the deleted items must not write over the new game.
+    m_database.Transact([&] {
+        m_database.Run("DELETE FROM items WHERE player = ?", {playerId});
+        NextRevision(playerId);
+    });
 }
 
 bool Store::Redeem(const std::string& playerId, const std::string& code, bool willConfirm) {
@@ -173,6 +186,16 @@ void Store::ForgetPrevious(const std::string& previousHash) {
     // Written only when there is something to forget, so that most requests cost no commit.
     if (!previousHash.empty())
         m_database.Run("UPDATE sessions SET previous_hash = '' WHERE previous_hash = ?", {previousHash});
+}
+
+std::int64_t Store::NextRevision(const std::string& playerId) {
+    return std::get<std::int64_t>(
+        m_database
+            .Run("INSERT INTO revisions VALUES(?, 1) ON CONFLICT(player) DO UPDATE SET revision = revision + 1"
+                 " RETURNING revision",
+                 {playerId})
+            .at(0)
+            .at(0));
 }
 
 void Store::Migrate() {

@@ -49,9 +49,11 @@ public:
     std::optional<std::string> Authenticate(const std::string& accessToken, Time now);
 
     Items LoadItems(const std::string& playerId);
+    /// Counts the changes to the player's items: each save and each deletion gives a higher one. Zero before the first.
+    std::int64_t Revision(const std::string& playerId);
 
-    /// Stores all of them or none.
-    void SaveItems(const std::string& playerId, const Items& items);
+    /// Stores all of them or none. Returns the revision that they make.
+    std::int64_t SaveItems(const std::string& playerId, const Items& items);
     void DeleteItems(const std::string& playerId);
 
     /// Whether the player may have the code's rewards: the code is new to them, or they were given its rewards
@@ -68,6 +70,8 @@ private:
                        std::int64_t previousExpiry);
     /// A client has shown that it holds the tokens that replaced this refresh token, which then lets nobody in.
     void ForgetPrevious(const std::string& previousHash);
+    /// The player's next revision, within a transaction that changes their items.
+    std::int64_t NextRevision(const std::string& playerId);
     /// Brings the sessions of a file from before refresh tokens were replaced up to date.
     void Migrate();
 

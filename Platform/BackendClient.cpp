@@ -16,10 +16,10 @@ namespace {
 using namespace Engine;
 using nlohmann::json;
 
-Task<std::string> Call(HttpRequest request) {
+Task<HttpResponse> Call(HttpRequest request) {
     HttpResponse response = co_await Http::Send(std::move(request));
     if (!response.IsSuccess()) throw Exception("The backend request failed: " + response.Error());
-    co_return std::move(response.Body);
+    co_return response;
 }
 
 /// The parser's own errors quote the text, which may hold a token.
@@ -57,9 +57,9 @@ Task<> BackendClient::RefreshIfDue() {
     }
 }
 
-Task<BackendClient::Items> BackendClient::LoadItems(std::vector<std::string> keys) {
-    const std::string answer = co_await CallOnItems("POST", "item-query", json{{"keys", keys}}.dump());
-    co_return ParseAnswer(answer).at("items").get<Items>();
+Task<BackendClient::StoredItems> BackendClient::LoadItems(std::vector<std::string> keys) {
+    const HttpResponse answer = co_await CallOnItems("POST", "item-query", json{{"keys", keys}}.dump());
+    co_return StoredItems{ParseAnswer(answer.Body).at("items").get<Items>(), answer.Header("etag")};
 }
 
 Task<> BackendClient::DeleteAllItems() { co_await CallOnItems("DELETE", "items", ""); }
@@ -72,9 +72,10 @@ std::string BackendClient::ItemsUrl(const std::string& playerId, std::string_vie
 
 Task<> BackendClient::OpenSession(std::string method, Items credentials) {
     const DateTime askedAt = Clock::UtcNow();
-    const json session = ParseAnswer(co_await Call({.Method = "POST",
-                                                    .Url = Configuration::Get("CLOUD_API_URL") + "/auth/" + method,
-                                                    .Json = json(credentials).dump()}));
+    const json session = ParseAnswer((co_await Call({.Method = "POST",
+                                                     .Url = Configuration::Get("CLOUD_API_URL") + "/auth/" + method,
+                                                     .Json = json(credentials).dump()}))
+                                         .Body);
     const std::chrono::seconds lifetime(session.at("expiresIn").get<int>());
     std::tie(m_playerId, m_accessToken, m_refreshToken) = std::tuple<std::string, std::string, std::string>(
         session.at("playerId"), session.at("accessToken"), session.at("refreshToken"));
@@ -82,7 +83,7 @@ Task<> BackendClient::OpenSession(std::string method, Items credentials) {
     m_refreshAt = askedAt + lifetime / 2;
 }
 
-Task<std::string> BackendClient::CallOnItems(std::string method, std::string operation, std::string json) {
+Task<HttpResponse> BackendClient::CallOnItems(std::string method, std::string operation, std::string json) {
     if (m_playerId.empty()) throw Exception("Nobody is signed in to the backend.");
     co_await RefreshIfDue();
     co_return co_await Call(

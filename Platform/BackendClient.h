@@ -18,6 +18,12 @@ class BackendClient final : public Engine::Owner {
 public:
     using Items = std::map<std::string, std::string>;
 
+    /// Items as the cloud holds them, with the revision that it gives them; empty if it gives none.
+    struct StoredItems {
+        Items Values;
+        std::string Revision;
+    };
+
     /// The file holds the secret by which the backend knows this device.
     explicit BackendClient(std::filesystem::path deviceFile) : m_deviceFile(std::move(deviceFile)) {}
 
@@ -37,7 +43,7 @@ public:
     void NoteTokenRefused() { m_refreshAt = {}; }
 
     /// Those of the keys that the cloud holds.
-    Engine::Task<Items> LoadItems(std::vector<std::string> keys);
+    Engine::Task<StoredItems> LoadItems(std::vector<std::string> keys);
     Engine::Task<> DeleteAllItems();
 
     /// The address of an operation on one player's items.
@@ -45,7 +51,7 @@ public:
 
 private:
     Engine::Task<> OpenSession(std::string method, Items credentials);
-    Engine::Task<std::string> CallOnItems(std::string method, std::string operation, std::string json);
+    Engine::Task<Engine::HttpResponse> CallOnItems(std::string method, std::string operation, std::string json);
 
     std::filesystem::path m_deviceFile;
     std::string m_playerId;

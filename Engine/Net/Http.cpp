@@ -61,12 +61,15 @@ public:
         }
         if (!request.Json.empty()) AddHeader("Content-Type: application/json");
         if (!request.BearerToken.empty()) AddHeader("Authorization: Bearer " + request.BearerToken);
+        for (const auto& [name, value] : request.Headers) AddHeader(std::string(name).append(": ").append(value));
         // Otherwise a large body first waits for a go-ahead.
         AddHeader("Expect:");
         Set(CURLOPT_HTTPHEADER, m_headers.get());
 
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &Transfer::ReceiveHeader);
+        Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_XFERINFOFUNCTION, &Transfer::ShouldAbort);
         Set(CURLOPT_XFERINFODATA, this);
         Set(CURLOPT_NOPROGRESS, 0L);
@@ -78,7 +81,7 @@ public:
         }
         long status = 0;
         curl_easy_getinfo(m_curl.get(), CURLINFO_RESPONSE_CODE, &status);
-        return {.Status = static_cast<int>(status), .Body = std::move(m_body)};
+        return {.Status = static_cast<int>(status), .Body = std::move(m_body), .Headers = std::move(m_responseHeaders)};
     }
 
 private:
@@ -104,6 +107,22 @@ private:
         return count;
     }
 
+    /// Keeps the headers of the last answer only: an interim one, such as 100 Continue, comes before it.
+    static std::size_t ReceiveHeader(char* bytes, std::size_t, std::size_t count, void* transfer) {
+        auto& headers = static_cast<Transfer*>(transfer)->m_responseHeaders;
+        std::string_view line(bytes, count);
+        if (line.starts_with("HTTP/")) headers.clear();
+        const std::size_t colon = line.find(':');
+        if (colon == line.npos) return count;
+        std::string name(line.substr(0, colon));
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        line.remove_prefix(colon + 1);
+        const std::size_t start = line.find_first_not_of(" \t");
+        const std::size_t end = line.find_last_not_of(" \t\r\n");
+        headers[std::move(name)] = start == line.npos ? "" : std::string(line.substr(start, end - start + 1));
+        return count;
+    }
+
     static int ShouldAbort(void* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         return static_cast<Transfer*>(transfer)->m_abortCountAtStart != s_abortCount;
     }
@@ -112,6 +131,7 @@ private:
     Handle<curl_mime> m_form{nullptr, curl_mime_free};
     Handle<CURL> m_curl{curl_easy_init(), curl_easy_cleanup};
     std::string m_body;
+    std::map<std::string, std::string> m_responseHeaders;
     int m_abortCountAtStart = s_abortCount;
 };
 

@@ -20,6 +20,7 @@ std::string HttpResponse::StatusName() const {
         {408, "RequestTimeout"},
         {409, "Conflict"},
         {411, "LengthRequired"},
+        {412, "PreconditionFailed"},
         {413, "RequestEntityTooLarge"},
         {415, "UnsupportedMediaType"},
         {421, "MisdirectedRequest"},

@@ -148,6 +148,23 @@ protected:
     json Load(const json& session) {
         return Post(PathOf(session, "item-query"), R"({"keys": ["A", "B"]})", session["accessToken"]).Body["items"];
     }
+    /// The status of a batch that is to be stored only if the player's items are at this revision, and the
+    /// revision that its answer gives. With no revision the batch is sent as an older game sends it.
+    std::pair<int, std::string> SaveAt(const json& session, const std::string& items,
+                                       const std::optional<std::string>& revision) {
+        httplib::Headers headers;
+        if (revision) headers.emplace("If-Match", *revision);
+        const auto result =
+            Client(session["accessToken"])
+                .Post(PathOf(session, "item-batch"), headers, R"({"data": [)" + items + "]}", "application/json");
+        return result ? std::pair(result->status, result->get_header_value("ETag")) : std::pair(0, std::string());
+    }
+    /// The revision that the player's items are at, as a query gives it.
+    std::string RevisionOf(const json& session) {
+        const auto result =
+            Client(session["accessToken"]).Post(PathOf(session, "item-query"), R"({"keys": []})", "application/json");
+        return result && result->status == 200 ? result->get_header_value("ETag") : "";
+    }
 
     Tests::TemporaryFolder m_folder;
     std::atomic<std::chrono::seconds> m_clockShift{0s};
@@ -281,6 +298,12 @@ TEST_F(BackendServer, OpensABackendFromBeforeRefreshTokensWereReplaced) {
     EXPECT_EQ(SignIn('a')["playerId"], "old");
     Restart();
     EXPECT_EQ(Load(renewed.Body), json({{"A", "1"}}));
+
+    const std::string revision = RevisionOf(renewed.Body);
+    ASSERT_FALSE(revision.empty()) << "the items of an older store have a revision too";
+    EXPECT_EQ(SaveAt(renewed.Body, R"({"key": "B", "value": "2"})", revision).first, 200);
+    EXPECT_EQ(SaveAt(renewed.Body, ITEM_A, revision).first, 412);
+    EXPECT_EQ(Load(renewed.Body), json({{"A", "1"}, {"B", "2"}}));
 }
 
 TEST_F(BackendServer, LimitsNewPlayersFromOneAddressAndSaysSoOncePerCrossing) {
@@ -355,6 +378,34 @@ TEST_F(BackendServer, RefusesABadBatchWhole) {
         << "a value of quotes, each escaped, takes twice its length";
 }
 
+TEST_F(BackendServer, TakesASaveWithinItsLimitHoweverItIsEscaped) {
+    const auto repeat = [](std::string_view unit, std::size_t bytes) {
+        std::string text;
+        while (text.size() < bytes) text += unit;
+        return text;
+    };
+    // 200 000 bytes as decoded, which escaping makes up to six times larger.
+    const std::string texts[] = {repeat("x", 200'000), repeat("é", 200'000), repeat("🐟", 200'000),
+                                 repeat("\x01", 200'000)};
+    for (const std::string& text : texts) {
+        for (const bool isAscii : {false, true}) {
+            const json session = SignIn(isAscii ? 'a' : 'b');
+            const std::string value = json(text).dump(-1, ' ', isAscii);
+            ASSERT_EQ(Save(session, R"({"key": "A", "value": )" + value + "}"), 200)
+                << value.size() << " bytes for " << text.size();
+            EXPECT_EQ(Load(session)["A"], text);
+            ASSERT_EQ(Client(session["accessToken"]).Delete(PathOf(session, "items"))->status, 200);
+        }
+    }
+
+    const std::string tooLarge = repeat("é", m_options.MaxPlayerBytes + 1);
+    for (const bool isAscii : {false, true}) {
+        const json session = SignIn('c');
+        EXPECT_EQ(Save(session, R"({"key": "A", "value": )" + json(tooLarge).dump(-1, ' ', isAscii) + "}"), 413);
+        EXPECT_EQ(Load(session), json::object());
+    }
+}
+
 TEST_F(BackendServer, NeverReportsASaveThatTheDiskRefused) {
     const json session = SignIn('a');
     {
@@ -363,6 +414,44 @@ TEST_F(BackendServer, NeverReportsASaveThatTheDiskRefused) {
     }
     EXPECT_EQ(Load(session), json::object());
     EXPECT_EQ(Save(session, ITEM_A), 200);
+}
+
+TEST_F(BackendServer, ABatchForARevisionThatIsNoLongerCurrentChangesNothing) {
+    const json phone = SignIn('a', 'X');
+    const json tablet = SignIn('b', 'X');
+    const std::string read = RevisionOf(phone);
+    ASSERT_EQ(RevisionOf(tablet), read);
+
+    const auto [status, saved] = SaveAt(phone, ITEM_A, read);
+    ASSERT_EQ(status, 200);
+    EXPECT_NE(saved, read);
+    EXPECT_EQ(RevisionOf(tablet), saved) << "the revision is the player's, whichever device asks";
+    EXPECT_EQ(SaveAt(tablet, R"({"key": "B", "value": "2"})", read), std::pair(412, std::string()));
+    EXPECT_EQ(Load(phone), json({{"A", "1"}}));
+    EXPECT_EQ(RevisionOf(phone), saved);
+
+    // A list that names the current revision, or any; but never a weak one.
+    const std::pair<std::string, int> conditions[] = {
+        {fmt::format(R"("nothing", {})", saved), 200}, {"*", 200}, {"W/" + saved, 412}, {"", 412}};
+    std::string current = saved;
+    for (const auto& [condition, expected] : conditions) {
+        const auto [answer, next] = SaveAt(tablet, ITEM_A, condition);
+        EXPECT_EQ(answer, expected) << condition;
+        if (answer == 200) {
+            EXPECT_NE(next, current) << "each batch moves the revision on";
+            current = next;
+        }
+        EXPECT_EQ(RevisionOf(phone), current) << condition;
+    }
+
+    const auto [untold, after] = SaveAt(phone, R"({"key": "B", "value": "3"})", std::nullopt);
+    EXPECT_EQ(untold, 200) << "a batch that names no revision is taken as before";
+    EXPECT_NE(after, current);
+    EXPECT_EQ(Load(tablet), json({{"A", "1"}, {"B", "3"}}));
+
+    ASSERT_EQ(Client(phone["accessToken"]).Delete(PathOf(phone, "items"))->status, 200);
+    EXPECT_EQ(SaveAt(tablet, ITEM_A, after).first, 412) << "a deletion moves the revision on too";
+    EXPECT_EQ(Load(tablet), json::object());
 }
 
 TEST_F(BackendServer, RedeemsACodeOncePerPlayerBehindTheServiceToken) {

@@ -88,6 +88,34 @@ TEST_F(CloudSave, ARefusedTokenIsNotTriedAgainButReplacedForTheNextBatch) {
     EXPECT_NE(AuthenticationHelper::AuthToken(), token);
 }
 
+TEST_F(CloudSave, ABatchNamesTheRevisionLastAgreedOnAndOneThatIsOutdatedIsReportedNotRetried) {
+    int outdated = 0;
+    CloudSaveService cloud([&] { ++outdated; });
+    EXPECT_TRUE(Await(cloud.SaveKeys(m_batch, true)));
+    const std::string agreed = SyncMark::Load().value().Revision;
+    ASSERT_FALSE(agreed.empty());
+    Await(cloud.LoadKeys(GameStateOption::All));
+    EXPECT_EQ(cloud.LoadedRevision(), agreed);
+
+    const std::string backend = Configuration::Get("BACKEND_URL");
+    const Tests::ScriptedServer server(412, R"({"error": "changed"})");
+    Configuration::Set("BACKEND_URL", server.Address());
+    EXPECT_FALSE(Await(cloud.SaveKeys(m_batch, true)));
+    ASSERT_THAT(server.Requests(), SizeIs(1));
+    EXPECT_EQ(server.Requests()[0].get_header_value("If-Match"), agreed);
+    EXPECT_EQ(outdated, 1);
+    EXPECT_EQ(SyncMark::Load().value().Revision, agreed);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "two devices taking turns is no error";
+
+    // Another device has saved meanwhile, on the real backend.
+    Configuration::Set("BACKEND_URL", backend);
+    EXPECT_TRUE(Await(m_cloud.SaveKeys(m_batch, true)));
+    SyncMark{AuthenticationHelper::PlayerID(), 7, std::nullopt, agreed}.Save();
+    EXPECT_FALSE(Await(cloud.SaveKeys({{GameStateOption::VIP, "{}"}, {GameStateOption::LastUpdated, "8"}}, true)));
+    EXPECT_EQ(outdated, 2);
+    EXPECT_EQ(Await(cloud.LoadKeys(GameStateOption::All)), m_batch) << "the refused batch has changed nothing";
+}
+
 TEST_F(CloudSave, OnlyUnforcedBatchesAreThrottled) {
     EXPECT_TRUE(Save(false));
     RunSeconds(0.5);

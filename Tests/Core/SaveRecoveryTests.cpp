@@ -1,13 +1,16 @@
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Backend/Server.h"
 #include "Engine/Core/Strings.h"
+#include "Engine/Net/Http.h"
 #include "Engine/Storage/Configuration.h"
 #include "Engine/Storage/PreferenceStore.h"
 #include "Platform/Services.h"
 #include "Scripts/Core/Services/API/AuthenticationHelper.h"
+#include "Scripts/Core/Services/Save/CloudSaveService.h"
 #include "Scripts/Core/Services/Save/LocalSaveService.h"
 #include "Scripts/Core/Services/Save/SaveBackups.h"
 #include "Scripts/Core/Services/Save/SaveCopies.h"
@@ -215,6 +218,43 @@ TEST_F(SharedBackend, AGameIsKeptWhenAnotherDeviceHasSavedALesserOneOverIt) {
     Stop();
     Start(m_secondFolder.Path());
     EXPECT_THAT(KeptLevels(m_secondFolder.Path()), testing::IsEmpty()) << "taking turns needs no dated files";
+}
+
+TEST_F(SharedBackend, ADeviceLeftRunningNeverWritesOverAnotherDevicesGameButLoadsAgainAndKeepsItsOwn) {
+    Start(m_folder.Path());
+    ReachLevel(1);
+
+    // The tablet, signed in to the same account, reads the game and saves one of its own over it, whole.
+    Platform::BackendClient tablet(m_secondFolder / "device");
+    Await(tablet.SignInWithCode(Await(m_services->GameServices->RequestServerCode(false))));
+    std::vector<std::string> names;
+    for (const GameStateOption key : GameStateOptionHelper::Values) names.push_back(Engine::NameOf(key));
+    auto [items, revision] = Await(tablet.LoadItems(names));
+    nlohmann::json vip = nlohmann::json::parse(items.at("VIP"));
+    vip["m_Level"] = 7;
+    items["VIP"] = vip.dump();
+    SaveValues game;
+    for (const GameStateOption key : GameStateOptionHelper::Values)
+        game.emplace_back(key, items.at(Engine::NameOf(key)));
+    const Engine::HttpResponse stored =
+        Engine::Http::SendAndWait({.Method = "POST",
+                                   .Url = Platform::BackendClient::ItemsUrl(tablet.PlayerId(), "item-batch"),
+                                   .BearerToken = tablet.AccessToken(),
+                                   .Json = CloudSaveService::DictionaryToJson(game),
+                                   .Headers = {{"If-Match", revision}}});
+    ASSERT_EQ(stored.Status, 200);
+
+    GameState::VIP().SetLevel(2);
+    Await(GameState::Flush());
+    for (int frame = 0; frame < 600 && GameState::IsLoading(); ++frame) RunFrames();
+    EXPECT_EQ(GameState::VIP().Level(), 7) << "the two copies changed within seconds, and the cloud's wins";
+    EXPECT_THAT(KeptLevels(m_folder.Path()), ElementsAre(Key(2)));
+    EXPECT_EQ(Await(tablet.LoadItems(names)).Values, items) << "the cloud holds the tablet's game, whole";
+
+    ReachLevel(8);
+    EXPECT_EQ(nlohmann::json::parse(Await(tablet.LoadItems({"VIP"})).Values.at("VIP"))["m_Level"], 8)
+        << "once it has loaded again, the phone's batches are taken";
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SaveRecovery, AGameThatAnEmptyCloudReplacedCanBeRestored) {

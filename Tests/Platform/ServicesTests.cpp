@@ -56,7 +56,7 @@ TEST_F(ServicesTest, TheAccessTokenIsRenewedAtHalfItsLifeOrWhenTheClockGoesBack)
     for (const auto& [absence, isRenewed] : {std::pair{29min, false}, {2min, true}, {1min, false}, {-5min, true}}) {
         const std::string before = backend.AccessToken();
         Clock::Skip(absence);
-        EXPECT_THAT(Await(backend.LoadItems({"Stats"})), testing::IsEmpty());
+        EXPECT_THAT(Await(backend.LoadItems({"Stats"})).Values, testing::IsEmpty());
         EXPECT_EQ(backend.AccessToken() != before, isRenewed) << absence.count();
     }
     EXPECT_EQ(backend.PlayerId(), player);

@@ -103,6 +103,33 @@ class Saves(SystemTest):
         self.assertEqual(game.logged_errors(), [])
         self.assertEqual(dated_copies(self.phone), [])
 
+    def test_two_devices_playing_at_once_leave_one_whole_game_in_the_cloud_and_keep_the_other(self):
+        self.start_backend()
+        rich = '{"Resources": {"m_Energy": {"m_value": 1, "m_exponent": 12}}}'
+        phone = self.play(options=["--save", SAVES / "Early.json", "--save", rich])
+        tablet = self.second_device(after=5)
+        tablet.do("wait 2")
+        played = {name: phone.state(name) for name in ("Creatures", "Stats")}
+
+        # The tablet buys, and its game goes to the cloud; the phone, which has not seen it, pauses and saves its own.
+        tablet.do("tap CreatureContent.m_SizeLevelButton", "wait 1", "away 0", "wait 1")
+        self.assertNotEqual(tablet.state("Creatures"), played["Creatures"])
+        phone.do("away 0", "wait 3")
+        bought, reloaded = tablet.state("Creatures"), phone.state("Creatures")
+        tablet.quit()
+        phone.quit()
+
+        with contextlib.closing(sqlite3.connect(f"file:{self.server / 'backend.db'}?mode=ro", uri=True)) as database:
+            cloud = dict(database.execute("SELECT key, value FROM items"))
+        self.assertIn({section: cloud[section] for section in SECTIONS},
+                      [sections(folder / "preferences.db") for folder in (self.phone, self.root / "tablet")],
+                      "the cloud holds a mixture of the two games")
+        kept = [sections(copy) for copy in dated_copies(self.phone)]
+        self.assertTrue(any(json.loads(game["Creatures"]) == played["Creatures"] and
+                            amount(json.loads(game["Stats"])["m_TotalEnergy"]) >= amount(played["Stats"]["m_TotalEnergy"])
+                            for game in kept), "the phone's own game is not kept")
+        self.assertEqual(reloaded, bought, "the phone plays on with a game that the cloud no longer holds")
+
     def test_an_unreachable_backend_is_told_once_and_leaves_the_save_alone(self):
         backend = self.start_backend()
         self.play(save="Early").quit()

@@ -162,7 +162,8 @@ Task<> AutoSave() {
 
 void ChooseSaveService(bool useCloud) {
     if (useCloud) {
-        GameState::SetSaveService(std::make_shared<CloudSaveService>());
+        // Started from within the batch, it waits for the batches under way before it reads the copies.
+        GameState::SetSaveService(std::make_shared<CloudSaveService>([] { GameState::Load(); }));
     } else {
         GameState::SetSaveService(std::make_shared<PreferencesSaveService>());
     }
@@ -181,6 +182,7 @@ Task<GameStateOption> ReadCopies(bool isReset) {
 
     SaveCopies copies;
     copies.Service = co_await batcher->Service().LoadKeys(GameStateOption::All);
+    copies.ServiceRevision = batcher->Service().LoadedRevision();
     if (!isReset) copies.Mirror = LocalSaveService::LoadKeysSync(GameStateOption::All);
     if (usesCloud) {
         copies.PlayerId = AuthenticationHelper::PlayerID();
@@ -204,7 +206,10 @@ Task<GameStateOption> ReadCopies(bool isReset) {
         if (isMirrorAhead) batcher->MarkPending(GameStateOption::All);
     }
 
-    if (usesCloud) SyncMark{copies.PlayerId, SaveCopies::LastUpdated(copies.Service), isMirrorAhead}.Save();
+    if (usesCloud) {
+        SyncMark{copies.PlayerId, SaveCopies::LastUpdated(copies.Service), isMirrorAhead, copies.ServiceRevision}
+            .Save();
+    }
     const GameStateOption fresh = game.Install();
     co_return restored ? GameStateOption::All : fresh;
 }

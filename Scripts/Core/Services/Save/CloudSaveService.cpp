@@ -19,6 +19,7 @@ constexpr int RETRIES = 3;
 constexpr std::chrono::milliseconds FIRST_RETRY_DELAY(200);
 constexpr int UNAUTHORIZED = 401;
 constexpr int REQUEST_TIMEOUT = 408;
+constexpr int PRECONDITION_FAILED = 412;
 constexpr std::size_t MAX_LOGGED_BODY = 500;
 
 Platform::BackendClient& Backend() { return Platform::Services::Current().Backend; }
@@ -35,14 +36,17 @@ void LogFailure(const HttpResponse& response) {
 
 } // namespace
 
-CloudSaveService::CloudSaveService() { Log::Info("[Save Service] Using Cloud Save Service"); }
+CloudSaveService::CloudSaveService(std::function<void()> onOutdated) : m_onOutdated(std::move(onOutdated)) {
+    Log::Info("[Save Service] Using Cloud Save Service");
+}
 
 Task<SaveValues> CloudSaveService::LoadKeys(GameStateOption keys) {
     std::vector<std::string> names;
     for (const GameStateOption key : GameStateOptionHelper::Values) {
         if (HasFlag(keys, key)) names.emplace_back(NameOf(key));
     }
-    const auto items = co_await Backend().LoadItems(std::move(names));
+    const auto [items, revision] = co_await Backend().LoadItems(std::move(names));
+    m_loadedRevision = revision;
 
     SaveValues values;
     for (const GameStateOption key : GameStateOptionHelper::Values) {
@@ -56,38 +60,52 @@ Task<SaveValues> CloudSaveService::LoadKeys(GameStateOption keys) {
 Task<bool> CloudSaveService::SaveKeys(SaveValues values, bool force) {
     // The gap is negative after the clock has been put back, which must not hold saves up until it catches up.
     if (!force && std::chrono::abs(Clock::UtcNow() - m_lastSaveTime) < MIN_SAVE_INTERVAL) co_return false;
-    const SyncMark mark{AuthenticationHelper::PlayerID(), SaveCopies::LastUpdated(values)};
-    const bool isStored = co_await SaveKeysRest(std::move(values), RETRIES, FIRST_RETRY_DELAY);
-    if (isStored) mark.Save();
+    SyncMark mark{AuthenticationHelper::PlayerID(), SaveCopies::LastUpdated(values)};
+    if (const auto agreed = SyncMark::Load(); agreed && agreed->PlayerId == mark.PlayerId) {
+        mark.Revision = agreed->Revision;
+    }
+    const auto revision = co_await SaveKeysRest(std::move(values), mark.Revision, RETRIES, FIRST_RETRY_DELAY);
+    if (revision) {
+        mark.Revision = *revision;
+        mark.Save();
+    }
     m_lastSaveTime = Clock::UtcNow();
-    co_return isStored;
+    co_return revision.has_value();
 }
 
 Task<> CloudSaveService::Reset() { co_await Backend().DeleteAllItems(); }
 
-Task<bool> CloudSaveService::SaveKeysRest(SaveValues values, int retries, std::chrono::milliseconds retryDelay) {
+Task<std::optional<std::string>> CloudSaveService::SaveKeysRest(SaveValues values, std::string revision, int retries,
+                                                                std::chrono::milliseconds retryDelay) {
     if (AuthenticationHelper::PlayerID().empty()) {
         Log::Error("Error while saving data via REST API V1: nobody is signed in");
-        co_return false;
+        co_return std::nullopt;
     }
 
     const std::string body = DictionaryToJson(values);
     for (;; retryDelay *= 2) {
-        const HttpResponse response = co_await Post(body);
+        const HttpResponse response = co_await Post(body, revision);
         if (response.IsSuccess()) {
             Log::Info("Data saved successfully via REST API V1");
-            co_return true;
+            co_return response.Header("etag");
+        }
+        // Another device has saved since this one last read the cloud. Its batch would mix two games, so the load
+        // chooses between them again.
+        if (response.Status == PRECONDITION_FAILED) {
+            Log::Warning("[Save Service] The Cloud Save has changed since this device last read it, loading again");
+            if (m_onOutdated) m_onOutdated();
+            co_return std::nullopt;
         }
         LogFailure(response);
         if (response.Status == UNAUTHORIZED) Backend().NoteTokenRefused();
 
         const bool isWorthRetrying = !response.IsAnswered() || response.Status == REQUEST_TIMEOUT;
-        if (!isWorthRetrying || retries-- < 1) co_return false;
+        if (!isWorthRetrying || retries-- < 1) co_return std::nullopt;
         co_await RealSeconds(TotalSeconds(retryDelay));
     }
 }
 
-Task<HttpResponse> CloudSaveService::Post(std::string body) {
+Task<HttpResponse> CloudSaveService::Post(std::string body, std::string revision) {
     // After a long pause the token has run out before the periodic refresh could notice.
     try {
         co_await Backend().RefreshIfDue();
@@ -96,11 +114,12 @@ Task<HttpResponse> CloudSaveService::Post(std::string body) {
     }
     AuthenticationHelper::Refresh();
 
-    co_return co_await Http::Send(
-        {.Method = "POST",
-         .Url = Platform::BackendClient::ItemsUrl(AuthenticationHelper::PlayerID(), "item-batch"),
-         .BearerToken = AuthenticationHelper::AuthToken(),
-         .Json = std::move(body)});
+    HttpRequest request{.Method = "POST",
+                        .Url = Platform::BackendClient::ItemsUrl(AuthenticationHelper::PlayerID(), "item-batch"),
+                        .BearerToken = AuthenticationHelper::AuthToken(),
+                        .Json = std::move(body)};
+    if (!revision.empty()) request.Headers.emplace("If-Match", std::move(revision));
+    co_return co_await Http::Send(std::move(request));
 }
 
 std::string CloudSaveService::DictionaryToJson(const SaveValues& values) {

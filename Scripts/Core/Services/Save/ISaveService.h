@@ -18,6 +18,8 @@ public:
     virtual Engine::Task<> Reset() = 0;
     /// The service has just stored everything that the game has saved.
     virtual void OnCaughtUp() {}
+    /// The revision of the stored game that the last LoadKeys read; empty where the store keeps none.
+    virtual std::string LoadedRevision() const { return ""; }
 
     Engine::Task<std::optional<std::string>> LoadKey(GameStateOption key) {
         const SaveValues values = co_await LoadKeys(key);

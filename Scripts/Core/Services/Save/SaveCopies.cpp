@@ -92,6 +92,10 @@ SaveCopies::Source SaveCopies::Choose() const {
 
 bool SaveCopies::HasMovedOn(Source source) const {
     if (source == Source::Mirror && Mark->IsMirrorAhead) return *Mark->IsMirrorAhead;
+    // Two devices may save within one second, which their times cannot tell apart.
+    if (source == Source::Service && !ServiceRevision.empty() && !Mark->Revision.empty()) {
+        return ServiceRevision != Mark->Revision;
+    }
     return LastUpdated(From(source)) != Mark->LastUpdated;
 }
 

@@ -30,6 +30,8 @@ struct SaveCopies {
     void Keep(Source source) const;
 
     SaveValues Service;
+    /// The service's revision of its copy; empty if it gives none.
+    std::string ServiceRevision;
     SaveValues Mirror;
     /// Who is signed in, and the device's mark. Both are empty unless the service is the cloud.
     std::string PlayerId;

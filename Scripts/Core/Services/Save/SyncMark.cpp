@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view PLAYER_KEY = "SyncedPlayer";
 constexpr std::string_view TIME_KEY = "SyncedAt";
 constexpr std::string_view AHEAD_KEY = "UnsyncedChanges";
+constexpr std::string_view REVISION_KEY = "SyncedRevision";
 
 void SetAhead(bool isAhead) {
     Engine::PreferenceStore& preferences = Engine::Preferences();
@@ -26,7 +27,8 @@ std::optional<SyncMark> SyncMark::Load() {
     if (!playerId) return std::nullopt;
     const std::optional<std::int64_t> ahead = preferences.GetInt(AHEAD_KEY);
     return SyncMark{*playerId, preferences.GetInt(TIME_KEY).value_or(0),
-                    ahead ? std::optional<bool>(*ahead != 0) : std::nullopt};
+                    ahead ? std::optional<bool>(*ahead != 0) : std::nullopt,
+                    preferences.GetString(REVISION_KEY).value_or("")};
 }
 
 void SyncMark::Save() const {
@@ -34,6 +36,7 @@ void SyncMark::Save() const {
     preferences.SetString(PLAYER_KEY, PlayerId);
     preferences.SetInt(TIME_KEY, LastUpdated);
     if (IsMirrorAhead) preferences.SetInt(AHEAD_KEY, *IsMirrorAhead);
+    preferences.SetString(REVISION_KEY, Revision);
 }
 
 void SyncMark::NoteMirrorAhead() { SetAhead(true); }

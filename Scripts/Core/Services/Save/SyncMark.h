@@ -23,6 +23,9 @@ struct SyncMark {
     std::int64_t LastUpdated = 0;
     /// Whether the mirror has changed since; unknown in a mark written before the device kept count.
     std::optional<bool> IsMirrorAhead;
+    /// The cloud's revision of the game at that time, which a batch names so that it never writes over a game that
+    /// this device has not seen. Empty if the cloud gave none.
+    std::string Revision;
 };
 
 } // namespace Velmora::Games::Tidelorn::Core
