@@ -119,19 +119,33 @@ struct Server::Exchange {
     Request Incoming;
     Service::Admission Admission;
     std::size_t BodyBytes = 0;
+    Pool* Budget = nullptr;
     std::size_t Charged = 0;
 
     MHD_PostProcessor* Form = nullptr;
-    /// The name of a part that repeats an earlier one's, and so is left out.
-    std::string Skipping;
+    /// The part that the form's pieces are coming for, and the offset of its next piece: the reader may hand over
+    /// the start of a part twice, the first time with nothing.
+    std::string Part;
+    std::uint64_t PartOffset = 0;
+    /// The part repeats an earlier one's name, and so is left out.
+    bool IsSkipping = false;
 
     /// Once it is known; until then, the work with the store that makes it.
     std::optional<Reply> Outgoing;
     Service::Work Work;
+    /// The store has done the work, which a refusal now would have done again.
+    bool IsDone = false;
 
     ~Exchange() {
         if (Form) MHD_destroy_post_processor(Form);
     }
+};
+
+/// The body of a reply while the library sends it, and what it takes out of its pool until the library lets it go.
+struct Server::HeldReply {
+    Pool& Budget;
+    std::string Body;
+    std::size_t Charged = 0;
 };
 
 struct Callbacks {
@@ -175,10 +189,14 @@ struct Callbacks {
         auto& exchange = *static_cast<Server::Exchange*>(slot);
         auto& form = exchange.Incoming.Form;
         try {
-            const auto [part, isNew] = form.try_emplace(name);
-            if (offset == 0) exchange.Skipping = isNew ? "" : name;
-            if (form.size() > MAX_FORM_PARTS) return MHD_NO;
-            if (exchange.Skipping != name && size > 0) part->second.append(data, size);
+            if (offset != exchange.PartOffset || name != exchange.Part) {
+                if (offset != 0) return MHD_NO;
+                exchange.Part = name;
+                exchange.IsSkipping = !form.try_emplace(name).second;
+                if (form.size() > MAX_FORM_PARTS) return MHD_NO;
+            }
+            exchange.PartOffset = offset + size;
+            if (!exchange.IsSkipping && size > 0) form[name].append(data, size);
             return MHD_YES;
         } catch (const std::bad_alloc&) {
             return MHD_NO;
@@ -192,6 +210,12 @@ struct Callbacks {
         const auto [header, isNew] = all.try_emplace(std::move(key), value ? value : "");
         if (!isNew) header->second.append(", ").append(value ? value : "");
         return MHD_YES;
+    }
+
+    static void FreeReply(void* held) {
+        auto* reply = static_cast<Server::HeldReply*>(held);
+        reply->Budget.Give(reply->Charged);
+        delete reply;
     }
 
     /// Leaves the target as it came: each segment of the path is decoded by itself, so that an encoded "/" stays
@@ -239,6 +263,7 @@ std::string Server::Address() const { return fmt::format("http://{}:{}", HOST, m
 void Server::Begin(Exchange& exchange, const char* url, const char* method) {
     MHD_Connection* connection = exchange.Connection;
     Request& request = exchange.Incoming;
+    exchange.Budget = &m_budget;
     try {
         request.Method = method;
         MHD_get_connection_values(connection, MHD_HEADER_KIND, &Callbacks::Header, &request.Headers);
@@ -253,6 +278,7 @@ void Server::Begin(Exchange& exchange, const char* url, const char* method) {
         }
 
         exchange.Admission = m_service.Admit(request);
+        if (exchange.Admission.IsForm) exchange.Budget = &m_reportBudget;
         const auto length = HeaderOf(connection, "Content-Length");
         const auto transfer = HeaderOf(connection, "Transfer-Encoding");
         // Two lengths, which a proxy and this server might read apart.
@@ -317,9 +343,14 @@ bool Server::Finish(Exchange& exchange) {
             const bool isWhole = MHD_destroy_post_processor(std::exchange(exchange.Form, nullptr)) == MHD_YES;
             if (!isWhole) throw Refusal(Status::BadRequest, "The form is not whole.");
         }
-        auto outcome = m_service.Handle(std::move(exchange.Incoming));
+        auto outcome = m_service.Handle(std::move(exchange.Incoming), exchange.Admission);
         if (auto* reply = std::get_if<Reply>(&outcome)) {
             exchange.Outgoing = std::move(*reply);
+            return false;
+        }
+        // Large replies held beyond the budget are to be sent before more work adds to them.
+        if (exchange.Admission.HasLargeReply && exchange.Budget->IsOverdrawn()) {
+            exchange.Outgoing = Busy();
             return false;
         }
         exchange.Work = std::move(std::get<Service::Work>(outcome));
@@ -348,13 +379,21 @@ bool Server::Finish(Exchange& exchange) {
 
 bool Server::Answer(Exchange& exchange) {
     Reply& reply = *exchange.Outgoing;
-    // What was read has been used up, and the reply is held instead until it has been sent.
+    // What was read has been used up, and the reply is held instead until the library lets it go. Work that is done
+    // is answered even beyond the budget: a 503 would only have it done again.
     Release(exchange);
-    if (!Charge(exchange, reply.Body.size())) reply = Busy();
+    const std::size_t charge = reply.Body.size() > SMALL_BYTES ? reply.Body.size() : 0;
+    const bool isCharged = exchange.Budget->Take(charge, exchange.IsDone);
+    if (!isCharged) reply = Busy();
 
-    MHD_Response* response =
-        MHD_create_response_from_buffer(reply.Body.size(), reply.Body.data(), MHD_RESPMEM_MUST_COPY);
-    if (!response) return false;
+    auto* held =
+        new HeldReply{.Budget = *exchange.Budget, .Body = std::move(reply.Body), .Charged = isCharged ? charge : 0};
+    MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+        held->Body.size(), held->Body.data(), &Callbacks::FreeReply, held);
+    if (!response) {
+        Callbacks::FreeReply(held);
+        return false;
+    }
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.ContentType.c_str());
     for (const auto& [name, value] : reply.Headers) MHD_add_response_header(response, name.c_str(), value.c_str());
     const bool isQueued = MHD_queue_response(exchange.Connection, reply.Status, response) == MHD_YES;
@@ -364,18 +403,31 @@ bool Server::Answer(Exchange& exchange) {
 
 bool Server::Charge(Exchange& exchange, std::size_t bytes) {
     if (bytes <= SMALL_BYTES || bytes <= exchange.Charged) return true;
-    const std::scoped_lock lock(m_budgetMutex);
-    const std::size_t more = bytes - exchange.Charged;
-    if (more > m_budget) return false;
-    m_budget -= more;
+    if (!exchange.Budget->Take(bytes - exchange.Charged, false)) return false;
     exchange.Charged = bytes;
     return true;
 }
 
 void Server::Release(Exchange& exchange) {
-    if (exchange.Charged == 0) return;
-    const std::scoped_lock lock(m_budgetMutex);
-    m_budget += std::exchange(exchange.Charged, 0);
+    if (exchange.Charged != 0) exchange.Budget->Give(std::exchange(exchange.Charged, 0));
+}
+
+bool Server::Pool::Take(std::size_t bytes, bool isForced) {
+    const std::scoped_lock lock(m_mutex);
+    const auto wanted = static_cast<std::int64_t>(bytes);
+    if (wanted > 0 && wanted > m_room && !isForced) return false;
+    m_room -= wanted;
+    return true;
+}
+
+void Server::Pool::Give(std::size_t bytes) {
+    const std::scoped_lock lock(m_mutex);
+    m_room += static_cast<std::int64_t>(bytes);
+}
+
+bool Server::Pool::IsOverdrawn() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_room < 0;
 }
 
 void Server::Work() {
@@ -399,6 +451,7 @@ void Server::Work() {
                 exchange.Outgoing = Failure(INTERNAL_ERROR, "The backend could not do this.");
             }
             exchange.Work = nullptr;
+            exchange.IsDone = true;
             lock.lock();
         }
         MHD_resume_connection(exchange.Connection);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -34,13 +35,33 @@ public:
     /// "http://127.0.0.1:<port>"
     std::string Address() const;
 
-    /// What bodies in flight may take together. One that does not fit is refused with 503.
+    /// What bodies and replies in flight may take together. A body that does not fit is refused with 503, and so is
+    /// work with the store while the replies held take more than this.
     static constexpr std::size_t BODY_BUDGET_BYTES = 64 << 20;
+    /// What bug reports in flight may take together, apart from the rest, so that strangers' reports never take the
+    /// room of a player's save.
+    static constexpr std::size_t REPORT_BUDGET_BYTES = 32 << 20;
 
 private:
     struct Exchange;
+    struct HeldReply;
     /// What the HTTP library calls.
     friend struct Callbacks;
+
+    /// Memory that the bodies and replies in flight of one kind may take together. Any thread.
+    class Pool {
+    public:
+        explicit Pool(std::size_t bytes) : m_room(static_cast<std::int64_t>(bytes)) {}
+        /// False if they do not fit, unless they are taken all the same.
+        bool Take(std::size_t bytes, bool isForced);
+        void Give(std::size_t bytes);
+        /// Whether what is held is more than there is room for, which only what was forced can make it.
+        bool IsOverdrawn() const;
+
+    private:
+        mutable std::mutex m_mutex;
+        std::int64_t m_room;
+    };
 
     /// Reads the head of a request, and decides whether its body is to be read.
     void Begin(Exchange& exchange, const char* url, const char* method);
@@ -52,7 +73,7 @@ private:
     /// Queues the exchange's reply.
     bool Answer(Exchange& exchange);
 
-    /// Takes `bytes` out of the budget. False if they do not fit.
+    /// Takes what the exchange's body has grown to out of its pool. False if it does not fit.
     bool Charge(Exchange& exchange, std::size_t bytes);
     void Release(Exchange& exchange);
 
@@ -65,8 +86,8 @@ private:
     std::function<void(const std::string&)> m_onError;
     int m_port = 0;
 
-    std::mutex m_budgetMutex;
-    std::size_t m_budget = BODY_BUDGET_BYTES;
+    Pool m_budget{BODY_BUDGET_BYTES};
+    Pool m_reportBudget{REPORT_BUDGET_BYTES};
 
     std::mutex m_workMutex;
     std::condition_variable m_workArrived;

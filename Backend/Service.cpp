@@ -150,6 +150,13 @@ Reply WithRevision(Reply reply, std::int64_t revision) {
     return reply;
 }
 
+/// The player, of those named in a path, whom the token lets in.
+std::string Check(const std::optional<std::string>& holder, const std::string& playerId) {
+    if (!holder) throw Refusal(Status::Unauthorized, "The access token is not valid or has expired.");
+    if (*holder != playerId) throw Refusal(Status::Forbidden, "The access token is another player's.");
+    return *holder;
+}
+
 std::size_t SizeOf(const Store::Items& items) {
     std::size_t size = 0;
     for (const auto& [key, value] : items) size += key.size() + value.size();
@@ -165,13 +172,15 @@ struct Service::Route {
     std::string_view Pattern;
     Body Takes;
     Work (Service::*Handler)(Request, const Arguments&);
+    /// The player's own, whose id is the second wildcard: only their access token gets past the head.
+    bool IsPlayers = false;
 };
 
 Service::Service(Options options)
     : m_options(std::move(options)),
       m_origins(m_options.PublicUrls),
       m_reports(m_options.Folder / "reports", m_options.MaxReports, m_options.MaxReportBytes),
-      m_store(m_options.Folder / "backend.db", m_options.TokenLifetime, m_options.RefreshTokenLifetime),
+      m_store(m_options.Folder / "backend.db", m_options.TokenLifetime, m_options.RefreshTokenLifetime, Now()),
       m_limits(m_options) {}
 
 std::optional<std::pair<const Service::Route*, Service::Arguments>> Service::Find(const Request& request) {
@@ -180,9 +189,9 @@ std::optional<std::pair<const Service::Route*, Service::Arguments>> Service::Fin
         {"POST", "v1/auth/anonymous", Small, &Service::SignInAnonymously},
         {"POST", "v1/auth/code", Small, &Service::SignInWithCode},
         {"POST", "v1/auth/refresh", Small, &Service::RefreshToken},
-        {"POST", "v1/data/projects/*/players/*/item-query", Query, &Service::LoadItems},
-        {"POST", "v1/data/projects/*/players/*/item-batch", Save, &Service::SaveItems},
-        {"DELETE", "v1/data/projects/*/players/*/items", Small, &Service::DeleteItems},
+        {"POST", "v1/data/projects/*/players/*/item-query", Query, &Service::LoadItems, true},
+        {"POST", "v1/data/projects/*/players/*/item-batch", Save, &Service::SaveItems, true},
+        {"DELETE", "v1/data/projects/*/players/*/items", Small, &Service::DeleteItems, true},
         {"POST", "api/code/*/*", Small, &Service::RedeemCode},
         {"POST", "api/code/*/*/confirm", Small, &Service::ConfirmCode},
         {"POST", "feedback", Form, &Service::ReceiveBugReport},
@@ -215,17 +224,22 @@ std::size_t Service::MaxBodyBytes(const Route& route) const {
 
 Service::Admission Service::Admit(const Request& head) const {
     m_origins.Check(head);
-    const auto found = Find(head);
+    auto found = Find(head);
     if (!found) throw Refusal(Status::NotFound, "There is nothing at this address.");
-    return {.MaxBodyBytes = MaxBodyBytes(*found->first), .IsForm = found->first->Takes == Route::Body::Form};
+    const auto& [route, arguments] = *found;
+    // The store checks the token again as it does the work, which is when it counts.
+    if (route->IsPlayers) Check(m_store.Holder(head.BearerToken, Now()), arguments[1]);
+    return {.MaxBodyBytes = MaxBodyBytes(*route),
+            .IsForm = route->Takes == Route::Body::Form,
+            .HasLargeReply = route->Takes == Route::Body::Query,
+            .Found = route,
+            .Arguments = std::move(found->second)};
 }
 
-std::variant<Reply, Service::Work> Service::Handle(Request request) {
-    if (request.Body.size() > Admit(request).MaxBodyBytes) {
-        throw Refusal(Status::TooLarge, "The body is too large.");
-    }
-    const auto [route, arguments] = *Find(request);
-    if (route->Handler) return (this->*route->Handler)(std::move(request), arguments);
+std::variant<Reply, Service::Work> Service::Handle(Request request, const Admission& admission) {
+    if (request.Body.size() > admission.MaxBodyBytes) throw Refusal(Status::TooLarge, "The body is too large.");
+    const Route* route = admission.Found;
+    if (route->Handler) return (this->*route->Handler)(std::move(request), admission.Arguments);
     if (route->Pattern == "health") return Reply{};
     return Reply{.Body = *FindPage(request.Path), .ContentType = "text/html; charset=utf-8"};
 }
@@ -362,10 +376,7 @@ void Service::RequireServiceToken(const Request& request) const {
 }
 
 std::string Service::Authorize(const std::string& accessToken, const std::string& playerId) {
-    const auto owner = m_store.Authenticate(accessToken, Now());
-    if (!owner) throw Refusal(Status::Unauthorized, "The access token is not valid or has expired.");
-    if (*owner != playerId) throw Refusal(Status::Forbidden, "The access token is another player's.");
-    return *owner;
+    return Check(m_store.Authenticate(accessToken, Now()), playerId);
 }
 
 Reply Service::Describe(const Store::Session& session) const {

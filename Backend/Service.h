@@ -18,6 +18,8 @@ namespace Backend {
 /// the same time as other requests, so that what a stranger sends never holds up anyone else. What is left is the
 /// work with the store, which the server runs on one thread, one request after another.
 class Service {
+    struct Route;
+
 public:
     /// The part of a request that needs the store. It may throw a Refusal.
     using Work = std::function<Reply()>;
@@ -28,22 +30,27 @@ public:
         std::size_t MaxBodyBytes = 0;
         /// A multipart form, which the server reads into Request::Form as it arrives instead of into Request::Body.
         bool IsForm = false;
+        /// The reply may be as large as what the player stores.
+        bool HasLargeReply = false;
+        /// Where the request goes, and the path segments that the route's wildcards stood for.
+        const Route* Found = nullptr;
+        std::vector<std::string> Arguments;
     };
 
     explicit Service(Options options);
 
     /// Checks a request whose head has arrived, but not its body. Throws a Refusal at one that is for another host
-    /// or from another site's page, or for an address where nothing is.
+    /// or from another site's page, for an address where nothing is, or for a player whom its token does not let in.
+    /// Any thread, at the same time as the store's.
     Admission Admit(const Request& head) const;
 
     /// The reply to a request that has arrived whole, or the work with the store that makes it. Any thread, at the
     /// same time as other requests. Throws a Refusal at a bad one.
-    std::variant<Reply, Work> Handle(Request request);
+    std::variant<Reply, Work> Handle(Request request, const Admission& admission);
 
 private:
     /// The path segments that a route's wildcards stood for.
     using Arguments = std::vector<std::string>;
-    struct Route;
 
     Work SignInAnonymously(Request request, const Arguments&);
     Work SignInWithCode(Request request, const Arguments&);

@@ -7,9 +7,6 @@ namespace {
 
 constexpr std::size_t PLAYER_ID_BYTES = 14;
 constexpr std::int64_t SESSIONS_PER_PLAYER = 32;
-/// A token issued up to this long "in the future" still counts, so that a clock that is set back a little locks
-/// nobody out. Beyond it, the token was issued by a clock that ran ahead.
-constexpr std::chrono::minutes CLOCK_SKEW(5);
 
 constexpr const char* SCHEMA = R"sql(
     CREATE TABLE IF NOT EXISTS identities(secret_hash TEXT PRIMARY KEY, player TEXT NOT NULL);
@@ -27,17 +24,20 @@ constexpr const char* SCHEMA = R"sql(
 
 std::int64_t Seconds(Store::Time time) { return time.time_since_epoch().count(); }
 
-/// The bounds that the expiry of a token of this lifetime must lie within at this time.
-std::pair<std::int64_t, std::int64_t> ValidExpiries(Store::Time now, std::chrono::seconds lifetime) {
-    return {Seconds(now), Seconds(now + lifetime + CLOCK_SKEW)};
-}
-
 } // namespace
 
 Store::Store(const std::filesystem::path& file, std::chrono::seconds accessLifetime,
-             std::chrono::seconds refreshLifetime)
-    : m_database(file, SCHEMA), m_accessLifetime(accessLifetime), m_refreshLifetime(refreshLifetime) {
+             std::chrono::seconds refreshLifetime, Time now)
+    : m_database(file, SCHEMA),
+      m_accessLifetime(accessLifetime),
+      m_refreshLifetime(refreshLifetime),
+      m_live(accessLifetime) {
     Migrate();
+    for (auto& row : m_database.Run("SELECT access_hash, player, expiry FROM sessions WHERE expiry > ?",
+                                    {Seconds(now - accessLifetime)})) {
+        m_live.Add(std::get<std::string>(std::move(row[0])), std::get<std::string>(std::move(row[1])),
+                   std::get<std::int64_t>(row[2]), now);
+    }
 }
 
 std::optional<std::string> Store::FindPlayer(const std::string& secret) {
@@ -73,11 +73,13 @@ Store::Session Store::OpenSession(const std::string& playerId, Time now) { retur
 
 std::optional<Store::Session> Store::RenewSession(const std::string& refreshToken, Time now) {
     const std::string hash = Secrets::Hash(refreshToken);
-    const auto [earliest, latest] = ValidExpiries(now, m_refreshLifetime);
+    const auto [earliest, latest] = LiveSessions::ValidExpiries(now, m_refreshLifetime);
     Session session{"", Secrets::Draw(), Secrets::Draw()};
     std::optional<std::string> playerId;
+    std::string replacedAccessHash;
     m_database.Transact([&] {
         ForgetPrevious(Find("SELECT previous_hash FROM sessions WHERE refresh_hash = ?", {hash}).value_or(""));
+        replacedAccessHash = Find("SELECT access_hash FROM sessions WHERE refresh_hash = ?", {hash}).value_or("");
         playerId = Find(
             "UPDATE sessions SET previous_hash = refresh_hash, previous_expiry = refresh_expiry, refresh_hash = ?,"
             " access_hash = ?, expiry = ?, refresh_expiry = ?"
@@ -86,6 +88,8 @@ std::optional<Store::Session> Store::RenewSession(const std::string& refreshToke
              Seconds(now + m_refreshLifetime), hash, earliest, latest});
     });
     if (playerId) {
+        m_live.Remove(replacedAccessHash);
+        m_live.Add(Secrets::Hash(session.AccessToken), *playerId, Seconds(now + m_accessLifetime), now);
         session.PlayerId = *playerId;
         return session;
     }
@@ -100,7 +104,7 @@ std::optional<Store::Session> Store::RenewSession(const std::string& refreshToke
 }
 
 std::optional<std::string> Store::Authenticate(const std::string& accessToken, Time now) {
-    const auto [earliest, latest] = ValidExpiries(now, m_accessLifetime);
+    const auto [earliest, latest] = LiveSessions::ValidExpiries(now, m_accessLifetime);
     const auto rows = m_database.Run(
         "SELECT player, previous_hash FROM sessions WHERE access_hash = ? AND expiry > ? AND expiry <= ?",
         {Secrets::Hash(accessToken), earliest, latest});
@@ -168,10 +172,11 @@ void Store::ConfirmRedemption(const std::string& playerId, const std::string& co
 Store::Session Store::AddSession(const std::string& playerId, Time now, const std::string& previousHash,
                                  std::int64_t previousExpiry) {
     Session session{playerId, Secrets::Draw(), Secrets::Draw()};
+    std::vector<Support::Database::Row> dropped;
     m_database.Transact([&] {
-        m_database.Run(
+        dropped = m_database.Run(
             "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE player = ?"
-            " ORDER BY expiry DESC, rowid DESC LIMIT -1 OFFSET ?)",
+            " ORDER BY expiry DESC, rowid DESC LIMIT -1 OFFSET ?) RETURNING access_hash",
             {playerId, SESSIONS_PER_PLAYER - 1});
         m_database.Run(
             "INSERT INTO sessions(refresh_hash, access_hash, player, expiry, refresh_expiry, previous_hash,"
@@ -179,6 +184,8 @@ Store::Session Store::AddSession(const std::string& playerId, Time now, const st
             {Secrets::Hash(session.RefreshToken), Secrets::Hash(session.AccessToken), playerId,
              Seconds(now + m_accessLifetime), Seconds(now + m_refreshLifetime), previousHash, previousExpiry});
     });
+    for (const auto& row : dropped) m_live.Remove(std::get<std::string>(row[0]));
+    m_live.Add(Secrets::Hash(session.AccessToken), playerId, Seconds(now + m_accessLifetime), now);
     return session;
 }
 

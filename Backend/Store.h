@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "Backend/LiveSessions.h"
 #include "Support/Database.h"
 
 namespace Backend {
 
 /// Everything the backend knows about players. Each change is on the disk when its call returns, and secrets are
 /// kept only as hashes. No token lets anyone in for longer than its lifetime from now, whatever the clock said when
-/// it was issued.
+/// it was issued. One thread uses it, but for Holder.
 class Store {
 public:
     using Items = std::map<std::string, std::string>;
@@ -24,7 +25,8 @@ public:
     };
 
     /// Tokens last as long as given, and a refresh token is replaced each time it is used.
-    Store(const std::filesystem::path& file, std::chrono::seconds accessLifetime, std::chrono::seconds refreshLifetime);
+    Store(const std::filesystem::path& file, std::chrono::seconds accessLifetime, std::chrono::seconds refreshLifetime,
+          Time now);
 
     /// The player whom this secret stands for.
     std::optional<std::string> FindPlayer(const std::string& secret);
@@ -47,6 +49,10 @@ public:
 
     /// The player whom the token lets in at this time.
     std::optional<std::string> Authenticate(const std::string& accessToken, Time now);
+    /// The same from the sessions in memory, on any thread, while this thread may be changing them.
+    std::optional<std::string> Holder(std::string_view accessToken, Time now) const {
+        return m_live.Holder(accessToken, now);
+    }
 
     Items LoadItems(const std::string& playerId);
     /// Counts the changes to the player's items: each save and each deletion gives a higher one. Zero before the first.
@@ -78,6 +84,7 @@ private:
     Support::Database m_database;
     std::chrono::seconds m_accessLifetime;
     std::chrono::seconds m_refreshLifetime;
+    LiveSessions m_live;
 };
 
 } // namespace Backend

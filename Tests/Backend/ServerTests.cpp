@@ -568,6 +568,66 @@ TEST_F(BackendServer, ReadsAFormPartByPartAndRefusesOneThatIsNotWhole) {
     EXPECT_EQ(json::parse(*Support::Files::Read(kept))["email"], "email") << "of two parts of one name, the first";
 }
 
+TEST_F(BackendServer, KeepsEachFieldOfAReportWholeWhereverTheNetworkSplitsIt) {
+    m_options.MaxReports = 10'000;
+    Restart();
+    const json fields = {
+        {"email", "a@b.cd"}, {"type", "bug"}, {"title", "T"}, {"message", "Hello there"}, {"stacktrace", "at main"}};
+    const std::string screenshot =
+        "\x89PNG\r\n\x1a\n"
+        "pixels";
+    std::size_t sent = 0;
+    for (const std::string& boundary : {std::string("BB"), std::string(70, 'b')}) {
+        // Each value, the end of the head before it and the start of the boundary after it.
+        std::string body;
+        std::vector<std::size_t> splits;
+        const auto add = [&](std::string_view partHead, std::string_view value) {
+            body += fmt::format("--{}\r\n{}\r\n\r\n", boundary, partHead);
+            for (std::size_t split = body.size() - 8; split < body.size() + value.size() + 6; ++split) {
+                splits.push_back(split);
+            }
+            body += fmt::format("{}\r\n", value);
+        };
+        for (const auto& [name, value] : fields.items()) {
+            add(fmt::format("Content-Disposition: form-data; name=\"{}\"", name), value.get<std::string>());
+        }
+        add("Content-Disposition: form-data; name=\"screenshot\"; filename=\"s.png\"\r\nContent-Type: image/png",
+            screenshot);
+        body += fmt::format("--{}--\r\n", boundary);
+        const std::string head = fmt::format(
+            "POST /feedback/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; boundary={}\r\n"
+            "Content-Length: {}\r\n\r\n",
+            boundary, body.size());
+        // Many at once, each sent in two pieces far enough apart for the server to read them apart.
+        constexpr std::size_t AT_ONCE = 100;
+        for (std::size_t first = 0; first < splits.size(); first += AT_ONCE) {
+            std::vector<std::pair<std::size_t, std::unique_ptr<RawClient>>> clients;
+            for (const std::size_t split : std::span(splits).subspan(first, std::min(AT_ONCE, splits.size() - first))) {
+                clients.emplace_back(split, std::make_unique<RawClient>(m_server->Port()));
+                clients.back().second->Send(head + body.substr(0, split));
+            }
+            std::this_thread::sleep_for(50ms);
+            for (const auto& [split, client] : clients) client->Send(body.substr(split));
+            for (const auto& [split, client] : clients) {
+                EXPECT_EQ(RawClient::StatusOf(client->Receive()), 200) << boundary.size() << " " << split;
+                ++sent;
+            }
+        }
+    }
+
+    std::size_t kept = 0;
+    for (const auto& file : std::filesystem::directory_iterator(m_folder / "reports")) {
+        const std::string stored = *Support::Files::Read(file.path());
+        if (file.path().extension() == ".png") {
+            EXPECT_EQ(stored, screenshot);
+            continue;
+        }
+        EXPECT_EQ(json::parse(stored), fields) << file.path();
+        ++kept;
+    }
+    EXPECT_EQ(kept, sent);
+}
+
 TEST_F(BackendServer, ServesAPageForEachLinkAndNothingElse) {
     for (const char* page : {"/", "/kr?rel=game", "/feedback?stacktrace=%3Cscript%3E", "/social/discord"}) {
         const auto result = Client().Get(page);
@@ -640,7 +700,39 @@ TEST_F(BackendServer, SaysWhenItWillReadTheBodyAndLeavesItOutOfTheAnswerToAHead)
     EXPECT_TRUE(headReply.ends_with("\r\n\r\n")) << headReply;
 }
 
-TEST_F(BackendServer, LargeBodiesShareABudgetThatSmallOnesNeverWaitFor) {
+TEST_F(BackendServer, StrangersWithoutATokenTakeNoRoomFromAPlayersSaveOrLoad) {
+    const json session = SignIn('a');
+    const std::string nobody = "/v1/data/projects/p/players/nobody/";
+    // Each as large as its route takes, as the heads of strangers who then send a byte now and then.
+    const std::tuple<std::string, std::string, std::size_t, int> strangers[] = {
+        {"/feedback/", "multipart/form-data; boundary=BB", 8'725'504, 7},
+        {nobody + "item-batch", "application/json", 540'672, 11},
+        {nobody + "item-query", "application/json", 24'896, 3},
+    };
+    std::vector<std::unique_ptr<RawClient>> reports;
+    for (const auto& [path, type, length, count] : strangers) {
+        for (int stranger = 0; stranger < count; ++stranger) {
+            auto client = std::make_unique<RawClient>(m_server->Port());
+            client->Send(
+                fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n-",
+                            path, type, length));
+            if (path == "/feedback/") {
+                reports.push_back(std::move(client));
+            } else {
+                EXPECT_EQ(RawClient::StatusOf(client->Receive()), 401) << path << " is refused from its head";
+            }
+        }
+    }
+    const auto refusedReports = std::ranges::count_if(
+        reports, [](const auto& client) { return RawClient::StatusOf(client->Receive(300ms)) == 503; });
+    EXPECT_EQ(refusedReports, 4) << "reports have room for three at once";
+
+    const std::string value(20 << 10, 'x');
+    EXPECT_EQ(Save(session, fmt::format(R"({{"key": "A", "value": "{}"}})", value)), 200);
+    EXPECT_EQ(Load(session), json({{"A", value}}));
+}
+
+TEST_F(BackendServer, BugReportsShareABudgetOfTheirOwnThatSmallBodiesNeverWaitFor) {
     m_options.MaxReportBytes = 16 << 20;
     Restart();
     const std::string upload = fmt::format(
@@ -648,14 +740,15 @@ TEST_F(BackendServer, LargeBodiesShareABudgetThatSmallOnesNeverWaitFor) {
         "Content-Length: 16777216\r\n\r\n--",
         m_server->Port());
     std::vector<std::unique_ptr<RawClient>> uploads;
-    while (uploads.size() < 4) uploads.push_back(std::make_unique<RawClient>(m_server->Port()));
+    while (uploads.size() < 2) uploads.push_back(std::make_unique<RawClient>(m_server->Port()));
     for (const auto& client : uploads) client->Send(upload);
     for (const auto& client : uploads) EXPECT_EQ(client->Receive(200ms), "");
 
     const RawClient refused(m_server->Port());
     refused.Send(upload);
     EXPECT_EQ(RawClient::StatusOf(refused.Receive()), 503);
-    EXPECT_TRUE(SignIn('a').contains("accessToken"));
+    EXPECT_EQ(Save(SignIn('a'), fmt::format(R"({{"key": "A", "value": "{}"}})", std::string(100 << 10, 'x'))), 200)
+        << "a save has room of its own";
 
     uploads.pop_back();
     std::this_thread::sleep_for(200ms);
@@ -665,6 +758,25 @@ TEST_F(BackendServer, LargeBodiesShareABudgetThatSmallOnesNeverWaitFor) {
     admitted.Send(std::string((16 << 20) - 2, '-'));
     // Slow under the thread sanitizer, which watches every byte of it.
     EXPECT_EQ(RawClient::StatusOf(admitted.Receive(30s)), 400) << "the form is malformed, but it was read";
+}
+
+TEST_F(BackendServer, AnswersWorkThatTheStoreHasDoneWhateverTheBudgetHolds) {
+    m_options.MaxPlayerBytes = 40 << 20;
+    Restart();
+    const json session = SignIn('a');
+    const std::string value(2 << 20, 'x');
+    ASSERT_EQ(Save(session, fmt::format(R"({{"key": "A", "value": "{}"}})", value)), 200);
+
+    // Another device's save on its way leaves less room than the load's reply will take.
+    const RawClient other(m_server->Port());
+    other.Send(fmt::format(
+        "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nAuthorization: Bearer {}\r\n"
+        "Content-Length: {}\r\n\r\n{{",
+        PathOf(session, "item-batch"), session["accessToken"].get<std::string>(),
+        Server::BODY_BUDGET_BYTES - (1 << 20)));
+    ASSERT_EQ(other.Receive(200ms), "");
+    EXPECT_EQ(Save(session, fmt::format(R"({{"key": "B", "value": "{}"}})", std::string(100 << 10, 'y'))), 200);
+    EXPECT_EQ(Load(session)["A"], value);
 }
 
 TEST_F(BackendServer, LargeRepliesThatAreNotReadHoldTheBudgetToo) {
@@ -699,9 +811,11 @@ TEST_F(BackendServer, LargeRepliesThatAreNotReadHoldTheBudgetToo) {
     EXPECT_EQ(RawClient::StatusOf(refused.Receive()), 503);
     EXPECT_TRUE(SignIn('b').contains("accessToken"));
 
-    const std::string whole = unread.front()->Receive();
-    EXPECT_EQ(RawClient::StatusOf(whole), 200);
-    EXPECT_GT(whole.size(), 16u << 20);
+    for (const auto& client : unread) {
+        const std::string whole = client->Receive();
+        EXPECT_EQ(RawClient::StatusOf(whole), 200) << "its work was done";
+        EXPECT_GT(whole.size(), 16u << 20);
+    }
 }
 
 TEST_F(BackendServer, IdleClientsHoldUpNoOne) {

@@ -74,8 +74,8 @@ public:
         auto request = Decode(input);
         if (!request) return;
         try {
-            m_service.Admit(*request);
-            auto outcome = m_service.Handle(std::move(*request));
+            const auto admission = m_service.Admit(*request);
+            auto outcome = m_service.Handle(std::move(*request), admission);
             auto* work = std::get_if<Backend::Service::Work>(&outcome);
             Follow(work ? (*work)() : std::get<Reply>(outcome));
         } catch (const Backend::Refusal& refusal) {
