@@ -91,6 +91,17 @@ std::optional<std::string_view> HeaderOf(MHD_Connection* connection, const char*
     return value ? std::optional<std::string_view>(value) : std::nullopt;
 }
 
+/// The library's messages about one client's connection that the client broke off or sent amiss, whose answer has
+/// gone already if it has one. They are no fault of the backend's.
+constexpr std::array<std::string_view, 8> CLIENTS_DOING = {
+    "Socket has been disconnected", "Connection was closed by remote side", "Failed to send ",
+    "Error processing request", "Too large value of 'Content-Length'", "Failed to parse `Content-Length'",
+    // Its share of memory for the head of a request, which a client's overlong headers fill.
+    "Not enough memory in pool to",
+    // Said whenever the server hangs up, on a body far larger than its route takes for one; a fault of its own it
+    // has told already.
+    "Application reported internal error"};
+
 /// What is wrong with a request line and headers that the library took. Its own strict checks are left off, since
 /// it answers what they find with its head sent twice, the first one's length covering the second.
 std::optional<std::string_view> FaultOfHead(MHD_Connection* connection, std::string_view target,
@@ -210,6 +221,9 @@ struct Callbacks {
 
     /// What the library has to say of its own failures, such as a connection it could not accept.
     static void Log(void* self, const char* format, va_list arguments) noexcept {
+        if (std::ranges::any_of(CLIENTS_DOING,
+                                [&](std::string_view doing) { return std::string_view(format).starts_with(doing); }))
+            return;
         constexpr std::string_view SOURCE = "The HTTP library: ";
         std::array<char, 512> line{};
         std::ranges::copy(SOURCE, line.begin());

@@ -512,7 +512,14 @@ TEST_F(BackendServer, ServesAPageForEachLinkAndNothingElse) {
     }
     EXPECT_EQ(Client().Get("/backend.db")->status, 404);
     EXPECT_EQ(Client().Get("/%zz")->status, 400);
-    EXPECT_THROW(Server({.Folder = m_folder.Path(), .Port = m_server->Port()}), std::runtime_error);
+}
+
+TEST_F(BackendServer, ATakenPortFailsTheStartAndTheLibrarySaysWhy) {
+    Options taken = m_options;
+    taken.Port = m_server->Port();
+    EXPECT_THROW(Server{taken}, std::runtime_error);
+    EXPECT_THAT(Errors(), testing::Contains(
+                              testing::AllOf(testing::StartsWith("The HTTP library: "), testing::HasSubstr("in use"))));
 }
 
 TEST_F(BackendServer, AnswersRequestsAsClientsExpectAndOnlyThoseThatAreWholeAndPlain) {
@@ -574,6 +581,7 @@ TEST_F(BackendServer, AnswersRequestsAsClientsExpectAndOnlyThoseThatAreWholeAndP
         EXPECT_EQ(RawClient::StatusesOf(received), statuses) << request.substr(0, 80);
         if (!isLibrarysOwn) EXPECT_EQ(RawClient::RestOf(received), "") << request.substr(0, 80);
     }
+    EXPECT_THAT(Errors(), testing::IsEmpty()) << "what clients send amiss is no fault of the backend's";
 }
 
 TEST_F(BackendServer, SaysWhenItWillReadTheBodyAndLeavesItOutOfTheAnswerToAHead) {
