@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdarg>
 #include <filesystem>
 #include <ranges>
 
@@ -11,7 +12,9 @@
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include "Support/StorageError.h"
 #include "Support/Url.h"
 
 namespace Backend {
@@ -38,6 +41,7 @@ constexpr std::size_t FORM_BUFFER_BYTES = 16 << 10;
 
 constexpr int INTERNAL_ERROR = 500;
 constexpr int BUSY = 503;
+constexpr int INSUFFICIENT_STORAGE = 507;
 
 Reply Failure(int status, std::string_view reason) { return {status, nlohmann::json{{"error", reason}}.dump()}; }
 /// What does not fit the budget.
@@ -85,6 +89,39 @@ std::string PeerAddressOf(MHD_Connection* connection) {
 std::optional<std::string_view> HeaderOf(MHD_Connection* connection, const char* name) {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
     return value ? std::optional<std::string_view>(value) : std::nullopt;
+}
+
+/// The library's messages about one client's connection that the client broke off or sent amiss, whose answer has
+/// gone already if it has one. They are no fault of the backend's.
+constexpr std::array<std::string_view, 8> CLIENTS_DOING = {
+    "Socket has been disconnected", "Connection was closed by remote side", "Failed to send ",
+    "Error processing request", "Too large value of 'Content-Length'", "Failed to parse `Content-Length'",
+    // Its share of memory for the head of a request, which a client's overlong headers fill.
+    "Not enough memory in pool to",
+    // Said whenever the server hangs up, on a body far larger than its route takes for one; a fault of its own it
+    // has told already.
+    "Application reported internal error"};
+
+/// What is wrong with a request line and headers that the library took. Its own strict checks are left off, since
+/// it answers what they find with its head sent twice, the first one's length covering the second.
+std::optional<std::string_view> FaultOfHead(MHD_Connection* connection, std::string_view target,
+                                            std::string_view version) {
+    if (version == MHD_HTTP_VERSION_1_1 && !HeaderOf(connection, "Host")) return "The request lacks a Host.";
+    // A space inside the target, which the library takes as part of it, makes a proxy and this server read apart.
+    if (std::ranges::any_of(target, [](unsigned char c) { return c <= ' ' || c == 0x7f; })) {
+        return "The address is malformed.";
+    }
+    return std::nullopt;
+}
+
+/// Whether a request refused from its head can have its body read and dropped, so that the connection goes on to
+/// the next request. A body of unknown length, or one far larger than its answer, is not worth reading.
+bool CanDropBody(MHD_Connection* connection) {
+    if (HeaderOf(connection, "Transfer-Encoding")) return false;
+    const auto length = HeaderOf(connection, "Content-Length");
+    std::size_t declared = 0;
+    return !length || (std::from_chars(length->data(), length->data() + length->size(), declared).ec == std::errc{} &&
+                       declared <= SMALL_BYTES);
 }
 
 /// Raises the soft limit on open files to the hard one, and gives how many connections fit in what is left.
@@ -150,16 +187,24 @@ struct Server::HeldReply {
 
 struct Callbacks {
     static MHD_Result OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
-                                const char* /*version*/, const char* data, std::size_t* size, void** slot) {
+                                const char* version, const char* data, std::size_t* size, void** slot) noexcept {
         Server& server = *static_cast<Server*>(self);
         // Nothing may be thrown into the library: what is not a refusal closes the connection.
         try {
             if (!*slot) {
-                auto* exchange = new Server::Exchange{.Connection = connection};
+                auto* exchange = new Server::Exchange{.Connection = connection, .Budget = &server.m_budget};
                 *slot = exchange;
-                server.Begin(*exchange, url, method);
-                // Refused from its head: the body is never read.
-                return exchange->Outgoing ? static_cast<MHD_Result>(server.Answer(*exchange)) : MHD_YES;
+                if (const auto fault = FaultOfHead(connection, url, version)) {
+                    exchange->Outgoing = Failure(static_cast<int>(Status::BadRequest), *fault);
+                } else {
+                    server.Begin(*exchange, url, method);
+                }
+                // Refused from its head. An answer given now ends the connection once it is sent, since the library
+                // then reads no more of it.
+                if (exchange->Outgoing && !CanDropBody(connection)) {
+                    return static_cast<MHD_Result>(server.Answer(*exchange));
+                }
+                return MHD_YES;
             }
             auto& exchange = *static_cast<Server::Exchange*>(*slot);
             if (*size != 0) {
@@ -169,21 +214,41 @@ struct Callbacks {
             if (!exchange.Outgoing && server.Finish(exchange)) return MHD_YES;
             return static_cast<MHD_Result>(server.Answer(exchange));
         } catch (const std::exception& error) {
-            server.m_onError(error.what());
+            server.m_errors.Tell(error.what());
+            return MHD_NO;
+        } catch (...) {
+            server.m_errors.Tell("A request failed for an unknown reason.");
             return MHD_NO;
         }
     }
 
-    static void Completed(void* self, MHD_Connection*, void** slot, MHD_RequestTerminationCode) {
+    static void Completed(void* self, MHD_Connection*, void** slot, MHD_RequestTerminationCode) noexcept {
         auto* exchange = static_cast<Server::Exchange*>(*slot);
         if (!exchange) return;
-        static_cast<Server*>(self)->Release(*exchange);
+        try {
+            static_cast<Server*>(self)->Release(*exchange);
+        } catch (...) { // NOLINT(bugprone-empty-catch): its bytes are lost to the budget, rather than the process.
+        }
         delete exchange;
         *slot = nullptr;
     }
 
+    /// What the library has to say of its own failures, such as a connection it could not accept.
+    static void Log(void* self, const char* format, va_list arguments) noexcept {
+        if (std::ranges::any_of(CLIENTS_DOING,
+                                [&](std::string_view doing) { return std::string_view(format).starts_with(doing); }))
+            return;
+        constexpr std::string_view SOURCE = "The HTTP library: ";
+        std::array<char, 512> line{};
+        std::ranges::copy(SOURCE, line.begin());
+        std::vsnprintf(line.data() + SOURCE.size(), line.size() - SOURCE.size(), format, arguments);
+        std::string_view text(line.data());
+        while (text.ends_with('\n')) text.remove_suffix(1);
+        static_cast<Server*>(self)->m_libraryErrors.Tell(text);
+    }
+
     static MHD_Result FormPart(void* slot, MHD_ValueKind, const char* name, const char*, const char*, const char*,
-                               const char* data, std::uint64_t offset, std::size_t size) {
+                               const char* data, std::uint64_t offset, std::size_t size) noexcept {
         // A part without a name has no place in the form, which is then malformed.
         if (!name) return MHD_NO;
         auto& exchange = *static_cast<Server::Exchange*>(slot);
@@ -198,44 +263,60 @@ struct Callbacks {
             exchange.PartOffset = offset + size;
             if (!exchange.IsSkipping && size > 0) form[name].append(data, size);
             return MHD_YES;
-        } catch (const std::bad_alloc&) {
+        } catch (...) {
             return MHD_NO;
         }
     }
 
-    static MHD_Result Header(void* headers, MHD_ValueKind, const char* name, const char* value) {
-        std::string key(name);
-        std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
-        auto& all = *static_cast<std::map<std::string, std::string>*>(headers);
-        const auto [header, isNew] = all.try_emplace(std::move(key), value ? value : "");
-        if (!isNew) header->second.append(", ").append(value ? value : "");
-        return MHD_YES;
+    /// The request's headers, and whether they are all there.
+    struct Headers {
+        std::map<std::string, std::string>& All;
+        bool IsWhole = true;
+    };
+
+    static MHD_Result Header(void* headers, MHD_ValueKind, const char* name, const char* value) noexcept {
+        auto& into = *static_cast<Headers*>(headers);
+        try {
+            std::string key(name);
+            std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
+            const auto [header, isNew] = into.All.try_emplace(std::move(key), value ? value : "");
+            if (!isNew) header->second.append(", ").append(value ? value : "");
+            return MHD_YES;
+        } catch (...) {
+            into.IsWhole = false;
+            return MHD_NO;
+        }
     }
 
-    static void FreeReply(void* held) {
+    static void FreeReply(void* held) noexcept {
         auto* reply = static_cast<Server::HeldReply*>(held);
-        reply->Budget.Give(reply->Charged);
+        try {
+            reply->Budget.Give(reply->Charged);
+        } catch (...) { // NOLINT(bugprone-empty-catch): its bytes are lost to the budget, rather than the process.
+        }
         delete reply;
     }
 
     /// Leaves the target as it came: each segment of the path is decoded by itself, so that an encoded "/" stays
     /// inside its segment.
-    static std::size_t Unescape(void*, MHD_Connection*, char* text) { return std::strlen(text); }
+    static std::size_t Unescape(void*, MHD_Connection*, char* text) noexcept { return std::strlen(text); }
 };
 
-Server::Server(const Options& options) : m_service(options), m_onError(options.OnError) {
+Server::Server(const Options& options)
+    : m_service(options), m_errors(options.OnError), m_libraryErrors(options.OnError) {
     const std::size_t connections = FitConnections(options.OnLimitReached);
     sockaddr_in address{
         .sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(options.Port)), .sin_addr = {}};
     inet_pton(AF_INET, HOST, &address.sin_addr);
 
     m_worker = std::thread([this] { Work(); });
-    m_daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
-                                &Callbacks::OnRequest, this, MHD_OPTION_SOCK_ADDR, &address,
-                                MHD_OPTION_THREAD_POOL_SIZE, THREAD_COUNT, MHD_OPTION_CONNECTION_LIMIT,
-                                static_cast<unsigned>(connections), MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS,
-                                MHD_OPTION_STRICT_FOR_CLIENT, 1, MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::Completed,
-                                this, MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::Unescape, nullptr, MHD_OPTION_END);
+    // The logger comes first, so that the library tells it of the other options too.
+    m_daemon = MHD_start_daemon(
+        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG, 0, nullptr, nullptr,
+        &Callbacks::OnRequest, this, MHD_OPTION_EXTERNAL_LOGGER, &Callbacks::Log, this, MHD_OPTION_SOCK_ADDR, &address,
+        MHD_OPTION_THREAD_POOL_SIZE, THREAD_COUNT, MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(connections),
+        MHD_OPTION_CONNECTION_TIMEOUT, IDLE_SECONDS, MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::Completed, this,
+        MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::Unescape, nullptr, MHD_OPTION_END);
     if (!m_daemon) {
         {
             const std::scoped_lock lock(m_workMutex);
@@ -249,6 +330,8 @@ Server::Server(const Options& options) : m_service(options), m_onError(options.O
 }
 
 Server::~Server() {
+    // No new connections while the work in hand is finished, which would otherwise keep coming to be refused.
+    const MHD_socket listening = MHD_quiesce_daemon(m_daemon);
     {
         const std::scoped_lock lock(m_workMutex);
         m_isStopping = true;
@@ -256,6 +339,7 @@ Server::~Server() {
     m_workArrived.notify_all();
     m_worker.join();
     MHD_stop_daemon(m_daemon);
+    if (listening != MHD_INVALID_SOCKET) close(listening);
 }
 
 std::string Server::Address() const { return fmt::format("http://{}:{}", HOST, m_port); }
@@ -263,10 +347,11 @@ std::string Server::Address() const { return fmt::format("http://{}:{}", HOST, m
 void Server::Begin(Exchange& exchange, const char* url, const char* method) {
     MHD_Connection* connection = exchange.Connection;
     Request& request = exchange.Incoming;
-    exchange.Budget = &m_budget;
     try {
         request.Method = method;
-        MHD_get_connection_values(connection, MHD_HEADER_KIND, &Callbacks::Header, &request.Headers);
+        Callbacks::Headers headers{request.Headers};
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, &Callbacks::Header, &headers);
+        if (!headers.IsWhole) throw std::bad_alloc();
         const auto [path, authority] = SplitTarget(url);
         if (authority) request.Headers["host"] = *authority;
         request.Path = SplitPath(path);
@@ -354,25 +439,22 @@ bool Server::Finish(Exchange& exchange) {
             return false;
         }
         exchange.Work = std::move(std::get<Service::Work>(outcome));
-    } catch (const Refusal& refusal) {
-        exchange.Outgoing = Failure(refusal.StatusCode(), refusal.what());
-        return false;
-    } catch (const std::exception& error) {
-        m_onError(error.what());
-        exchange.Outgoing = Failure(INTERNAL_ERROR, "The backend could not do this.");
+    } catch (...) {
+        exchange.Outgoing = Recover();
         return false;
     }
 
-    MHD_suspend_connection(exchange.Connection);
+    // Suspended only while the store's thread is sure to resume it: the library cannot stop with a connection
+    // suspended.
     {
         const std::scoped_lock lock(m_workMutex);
         if (!m_isStopping) {
+            MHD_suspend_connection(exchange.Connection);
             m_waiting.push_back(&exchange);
             m_workArrived.notify_one();
             return true;
         }
     }
-    MHD_resume_connection(exchange.Connection);
     exchange.Outgoing = Stopping();
     return false;
 }
@@ -399,6 +481,24 @@ bool Server::Answer(Exchange& exchange) {
     const bool isQueued = MHD_queue_response(exchange.Connection, reply.Status, response) == MHD_YES;
     MHD_destroy_response(response);
     return isQueued;
+}
+
+Reply Server::Recover() {
+    try {
+        throw;
+    } catch (const Refusal& refusal) {
+        return Failure(refusal.StatusCode(), refusal.what());
+    } catch (const Support::DamagedFileError& error) {
+        m_errors.Tell(error.what());
+    } catch (const Support::StorageError& error) {
+        m_errors.Tell(error.what());
+        return Failure(INSUFFICIENT_STORAGE, "The backend cannot store anything at the moment.");
+    } catch (const std::exception& error) {
+        m_errors.Tell(error.what());
+    } catch (...) {
+        m_errors.Tell("A request failed for an unknown reason.");
+    }
+    return Failure(INTERNAL_ERROR, "The backend could not do this.");
 }
 
 bool Server::Charge(Exchange& exchange, std::size_t bytes) {
@@ -444,11 +544,8 @@ void Server::Work() {
             lock.unlock();
             try {
                 exchange.Outgoing = exchange.Work();
-            } catch (const Refusal& refusal) {
-                exchange.Outgoing = Failure(refusal.StatusCode(), refusal.what());
-            } catch (const std::exception& error) {
-                m_onError(error.what());
-                exchange.Outgoing = Failure(INTERNAL_ERROR, "The backend could not do this.");
+            } catch (...) {
+                exchange.Outgoing = Recover();
             }
             exchange.Work = nullptr;
             exchange.IsDone = true;

@@ -10,6 +10,7 @@
 
 #include "Backend/Options.h"
 #include "Backend/Service.h"
+#include "Backend/Throttle.h"
 
 struct MHD_Daemon;
 struct MHD_Connection;
@@ -72,6 +73,8 @@ private:
     bool Finish(Exchange& exchange);
     /// Queues the exchange's reply.
     bool Answer(Exchange& exchange);
+    /// The reply to the exception in flight; what is not the client's fault is logged.
+    Reply Recover();
 
     /// Takes what the exchange's body has grown to out of its pool. False if it does not fit.
     bool Charge(Exchange& exchange, std::size_t bytes);
@@ -83,7 +86,9 @@ private:
     void Work();
 
     Service m_service;
-    std::function<void(const std::string&)> m_onError;
+    Throttle m_errors;
+    /// The HTTP library's own, apart from the backend's, so that neither hides the other.
+    Throttle m_libraryErrors;
     int m_port = 0;
 
     Pool m_budget{BODY_BUDGET_BYTES};

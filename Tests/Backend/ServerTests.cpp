@@ -83,6 +83,17 @@ public:
         return statuses;
     }
 
+    /// What is left after the whole replies: nothing, unless a reply says it is shorter than it is.
+    static std::string_view RestOf(std::string_view replies) {
+        for (std::size_t count = StatusesOf(replies).size(); count > 0; --count) {
+            const std::size_t end = replies.find("\r\n\r\n");
+            constexpr std::string_view LENGTH = "Content-Length: ";
+            const std::size_t length = replies.find(LENGTH);
+            replies.remove_prefix(end + 4 + std::atoi(std::string(replies.substr(length + LENGTH.size(), 12)).c_str()));
+        }
+        return replies;
+    }
+
 private:
     int m_socket;
     mutable bool m_isClosed = false;
@@ -110,12 +121,20 @@ protected:
             const std::scoped_lock lock(m_mutex);
             m_notices.push_back(notice);
         };
+        m_options.OnError = [this](const std::string& error) {
+            const std::scoped_lock lock(m_mutex);
+            m_errors.push_back(error);
+        };
         m_server.emplace(m_options);
     }
 
     std::vector<std::string> Notices() {
         const std::scoped_lock lock(m_mutex);
         return std::exchange(m_notices, {});
+    }
+    std::vector<std::string> Errors() {
+        const std::scoped_lock lock(m_mutex);
+        return std::exchange(m_errors, {});
     }
 
     httplib::Client Client(const std::string& token = "") {
@@ -171,6 +190,7 @@ protected:
     Options m_options;
     std::mutex m_mutex;
     std::vector<std::string> m_notices;
+    std::vector<std::string> m_errors;
     std::optional<Server> m_server;
 };
 
@@ -406,11 +426,16 @@ TEST_F(BackendServer, TakesASaveWithinItsLimitHoweverItIsEscaped) {
     }
 }
 
-TEST_F(BackendServer, NeverReportsASaveThatTheDiskRefused) {
+TEST_F(BackendServer, NeverReportsASaveThatTheDiskRefusedAndSaysSoOnceASecond) {
     const json session = SignIn('a');
     {
         const Tests::FullDisk fullDisk;
-        EXPECT_EQ(Save(session, ITEM_A), 500);
+        const auto start = std::chrono::steady_clock::now();
+        for (int save = 0; save < 200; ++save) ASSERT_EQ(Save(session, ITEM_A), 507) << save;
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto errors = Errors();
+        EXPECT_LE(static_cast<double>(errors.size()), 1 + seconds)
+            << "over " << seconds << " s: " << testing::PrintToString(errors);
     }
     EXPECT_EQ(Load(session), json::object());
     EXPECT_EQ(Save(session, ITEM_A), 200);
@@ -636,7 +661,14 @@ TEST_F(BackendServer, ServesAPageForEachLinkAndNothingElse) {
     }
     EXPECT_EQ(Client().Get("/backend.db")->status, 404);
     EXPECT_EQ(Client().Get("/%zz")->status, 400);
-    EXPECT_THROW(Server({.Folder = m_folder.Path(), .Port = m_server->Port()}), std::runtime_error);
+}
+
+TEST_F(BackendServer, ATakenPortFailsTheStartAndTheLibrarySaysWhy) {
+    Options taken = m_options;
+    taken.Port = m_server->Port();
+    EXPECT_THROW(Server{taken}, std::runtime_error);
+    EXPECT_THAT(Errors(), testing::Contains(
+                              testing::AllOf(testing::StartsWith("The HTTP library: "), testing::HasSubstr("in use"))));
 }
 
 TEST_F(BackendServer, AnswersRequestsAsClientsExpectAndOnlyThoseThatAreWholeAndPlain) {
@@ -645,37 +677,60 @@ TEST_F(BackendServer, AnswersRequestsAsClientsExpectAndOnlyThoseThatAreWholeAndP
     const std::string device = json{{"device", Secret('a')}}.dump();
     const std::string chunked =
         fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", device.size(), device);
-    const std::pair<std::string, std::vector<int>> cases[] = {
+    struct Case {
+        std::string Request;
+        std::vector<int> Statuses;
+        /// A length that cannot be read is answered by the HTTP library alone, whose 0.9.75 sends that answer's head
+        /// twice.
+        bool IsLibrarysOwn = false;
+    };
+    const Case cases[] = {
         {"GET /health HTTP/1.1\r\n" + host + "\r\n", {200}},
         {"GET /health HTTP/1.0\n" + host.substr(0, host.size() - 2) + "\n\n", {200}},
         {"GET /health HTTP/1.0\r\n\r\n", {200}},
         {"GET /health HTTP/1.1\r\n" + host + "\r\nGET /backend.db HTTP/1.1\r\n" + host + "\r\n", {200, 404}},
+        {"GET /backend.db HTTP/1.1\r\n" + host + "\r\nGET /health HTTP/1.1\r\n" + host + "\r\n", {404, 200}},
+        {"POST /backend.db HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\n{}GET /health HTTP/1.1\r\n" + host + "\r\n",
+         {404, 200}},
+        {"GET http://rebound.example/health HTTP/1.1\r\n" + host + "\r\nGET /health HTTP/1.1\r\n" + host + "\r\n",
+         {421, 200}},
         {fmt::format("GET http://127.0.0.1:{}/health HTTP/1.1\r\nHost: elsewhere\r\n\r\n", m_server->Port()), {200}},
         {"GET http://rebound.example/health HTTP/1.1\r\n" + host + "\r\n", {421}},
         {signIn + fmt::format("Content-Length: {}\r\n\r\n{}", device.size(), device), {200}},
         {signIn + chunked, {200}},
         {signIn + "\r\n", {400}},
         {"GET /health HTTP/1.1\r\n\r\n", {400}},
+        {"POST /v1/auth/anonymous HTTP/1.1\r\nContent-Type: application/json\r\n" +
+             fmt::format("Content-Length: {}\r\n\r\n{}", device.size(), device),
+         {400}},
         {"GET /health HTTP/2\r\n\r\n", {400}},
-        {"GET /hea lth HTTP/1.1\r\n" + host + "\r\n", {}},
+        {"GET /hea lth HTTP/1.1\r\n" + host + "\r\n", {400}},
+        {"GET /he\x01lth HTTP/1.1\r\n" + host + "\r\n", {400}},
         {"GET /%zz HTTP/1.1\r\n" + host + "\r\n", {400}},
         {"GET /health HTTP/1.1\r\nHost : a\r\n\r\n", {400}},
         {"GET /health HTTP/1.1\r\n" + host + "X-A: " + std::string(70'000, 'a') + "\r\n\r\n", {431}},
-        {signIn + "Content-Length: -1\r\n\r\n", {400}},
-        {signIn + "Content-Length: 123456789012345678901234567890\r\n\r\n", {413}},
+        {signIn + "Content-Length: -1\r\n\r\n", {400}, true},
+        {signIn + "Content-Length: 123456789012345678901234567890\r\n\r\n", {413}, true},
         {signIn + "Content-Length: 16777217\r\n\r\n", {413}},
         {signIn + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n{}", {400}},
-        {signIn + "Content-Length: 2\r\nContent-Encoding: gzip\r\n\r\n{}", {415}},
+        {signIn + "Content-Length: 2\r\nContent-Encoding: gzip\r\n\r\n{}GET /health HTTP/1.1\r\n" + host + "\r\n",
+         {415, 200}},
+        {signIn + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n{}GET /health HTTP/1.1\r\n" + host + "\r\n",
+         {400}},
         {"GET /health HTTP/1.1\r\n" + host, {}},
         {signIn + "Content-Length: 10\r\n\r\n{}", {}},
     };
-    for (const auto& [request, statuses] : cases) {
+    for (const auto& [request, statuses, isLibrarysOwn] : cases) {
         const RawClient client(m_server->Port());
         client.Send(request);
         // Half a request from a client that has stopped sending is never answered; it is closed once idle.
         if (statuses.empty()) client.StopSending();
-        EXPECT_EQ(RawClient::StatusesOf(client.Receive(2s, statuses.size())), statuses) << request.substr(0, 80);
+        // And whatever follows at once, which must be nothing.
+        const std::string received = client.Receive(2s, statuses.size()) + client.Receive(50ms, 0);
+        EXPECT_EQ(RawClient::StatusesOf(received), statuses) << request.substr(0, 80);
+        if (!isLibrarysOwn) EXPECT_EQ(RawClient::RestOf(received), "") << request.substr(0, 80);
     }
+    EXPECT_THAT(Errors(), testing::IsEmpty()) << "what clients send amiss is no fault of the backend's";
 }
 
 TEST_F(BackendServer, SaysWhenItWillReadTheBodyAndLeavesItOutOfTheAnswerToAHead) {
@@ -815,6 +870,40 @@ TEST_F(BackendServer, LargeRepliesThatAreNotReadHoldTheBudgetToo) {
         const std::string whole = client->Receive();
         EXPECT_EQ(RawClient::StatusOf(whole), 200) << "its work was done";
         EXPECT_GT(whole.size(), 16u << 20);
+    }
+}
+
+TEST_F(BackendServer, StopsAtOnceUnderLoadAndKeepsEverySaveItAcknowledged) {
+    std::vector<json> sessions;
+    for (char device = 'a'; device < 'k'; ++device) sessions.push_back(SignIn(device));
+    for (int round = 0; round < 5; ++round) {
+        std::vector<int> acknowledged(sessions.size(), 0);
+        std::vector<std::jthread> clients;
+        for (std::size_t client = 0; client < sessions.size(); ++client) {
+            clients.emplace_back([&, client, address = m_server->Address()] {
+                httplib::Client http(address);
+                http.set_bearer_token_auth(sessions[client]["accessToken"].get<std::string>());
+                for (int value = 1;; ++value) {
+                    const auto result = http.Post(PathOf(sessions[client], "item-batch"),
+                                                  fmt::format(R"({{"data": [{{"key": "A", "value": "{}"}}]}})", value),
+                                                  "application/json");
+                    if (!result || result->status != 200) return;
+                    acknowledged[client] = value;
+                }
+            });
+        }
+        std::this_thread::sleep_for(200ms);
+        const auto start = std::chrono::steady_clock::now();
+        m_server.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+        clients.clear();
+
+        Restart();
+        for (std::size_t client = 0; client < sessions.size(); ++client) {
+            ASSERT_GT(acknowledged[client], 0) << "the load was there";
+            // A save that was stored while its reply was being cut off may be newer still.
+            EXPECT_GE(std::stoi(Load(sessions[client])["A"].get<std::string>()), acknowledged[client]) << client;
+        }
     }
 }
 
