@@ -248,9 +248,15 @@ class Saves(SystemTest):
             self.assertEqual(folder_state(self.phone), folder, file.name)
 
         before = untouched(backup)
+        self.restore(backup)
+        self.assertEqual(untouched(backup), before)
+        self.assertEqual(json.loads(stored(self.phone)["Creatures"]), json.loads(replaced["Creatures"]))
+
+    def restore(self, file):
+        """Starts the player's own program with `--restore`, and ends it once the game has loaded."""
         log = self.phone / "log.txt"
         loads = log.read_text().count("Loader: Load Complete")
-        game = subprocess.Popen([BIN / "tidelorn", "--data-dir", self.phone, "--restore", backup], env=environment(),
+        game = subprocess.Popen([BIN / "tidelorn", "--data-dir", self.phone, "--restore", file], env=environment(),
                                 stderr=subprocess.DEVNULL)
         self.addCleanup(game.kill)
         deadline = time.monotonic() + 60
@@ -259,8 +265,24 @@ class Saves(SystemTest):
             time.sleep(0.2)
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(60), 0)
-        self.assertEqual(untouched(backup), before)
-        self.assertEqual(json.loads(stored(self.phone)["Creatures"]), json.loads(replaced["Creatures"]))
+
+    def test_a_restore_keeps_the_game_that_gave_way_once_and_none_that_it_is_already(self):
+        self.play(save="Early").quit()
+        backup = shutil.copy(self.phone / "preferences.db", self.root / "backup.db")
+        # Device and cloud agree on a game with more in it than the backup.
+        game = self.play(after=60)
+        game.do("wait 20", "away 0")
+        game.quit()
+        replaced = sections(self.phone / "preferences.db")
+        self.assertNotEqual(replaced, sections(backup))
+
+        self.restore(backup)
+        [kept] = dated_copies(self.phone)
+        self.assertEqual(sections(kept), replaced)
+
+        kept.unlink()
+        self.restore(shutil.copy(self.phone / "preferences.db", self.root / "again.db"))
+        self.assertEqual(dated_copies(self.phone), [])
 
     def test_a_second_process_is_turned_away(self):
         game = self.play(save="Early")

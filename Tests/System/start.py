@@ -52,6 +52,9 @@ class Start(SystemTest):
     def test_a_restore_works_where_tmpdir_names_no_folder(self):
         self.play(save="Early").quit()
         backup = shutil.copy(self.phone / "preferences.db", self.root / "backup.db")
+        game = self.play(after=60)
+        game.do("wait 20", "away 0")
+        game.quit()
         kept = set(self.phone.glob("preferences-*.db"))
         said = self.start_for_real("--restore", backup, TMPDIR=str(self.root / "missing"))
         self.assertNotIn("tidelorn: ", said)

@@ -199,8 +199,7 @@ Task<GameStateOption> ReadCopies(bool isReset) {
     };
     if (restored) {
         read(*restored);
-        copies.Keep(SaveCopies::Source::Mirror);
-        copies.Keep(SaveCopies::Source::Service);
+        copies.KeepAllBut(*restored);
     } else {
         isMirrorAhead = copies.Read(read) == SaveCopies::Source::Mirror;
         if (isMirrorAhead) batcher->MarkPending(GameStateOption::All);

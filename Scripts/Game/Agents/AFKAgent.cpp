@@ -65,36 +65,42 @@ void AFKAgent::CheckIfCanAfford(bool /*ignoreUpdates*/) {
     m_canAffordTriple = m_tripleClaimPrice && GameState::Resources().Currency() >= *m_tripleClaimPrice;
 }
 
-void AFKAgent::Collect() {
-    if (!RefuseUnlessReady()) Pay(1);
+void AFKAgent::Collect(Answer onAnswered) {
+    if (!RefuseUnlessReady(onAnswered)) Pay(1, onAnswered);
 }
 
-void AFKAgent::CollectDouble() {
-    if (RefuseUnlessReady()) return;
-    if (IsFree()) return Pay(2);
-    AdsManager::ShowAdWhenReady({this, [this] { Pay(2); }}, {this, [failed = OnCollectFailed] { failed.Invoke(); }});
+void AFKAgent::CollectDouble(Answer onAnswered) {
+    if (RefuseUnlessReady(onAnswered)) return;
+    if (IsFree()) return Pay(2, onAnswered);
+    AdsManager::ShowAdWhenReady({this, [this, onAnswered] { Pay(2, onAnswered); }},
+                                {this, [this, onAnswered] { Fail(onAnswered); }});
 }
 
-void AFKAgent::CollectTriple() {
-    if (RefuseUnlessReady()) return;
+void AFKAgent::CollectTriple(Answer onAnswered) {
+    if (RefuseUnlessReady(onAnswered)) return;
     if (m_tripleClaimPrice && ResourceManager::Instance()->RemoveCurrency(*m_tripleClaimPrice)) {
-        Pay(3);
+        Pay(3, onAnswered);
     } else {
-        OnCollectFailed.Invoke();
+        Fail(onAnswered);
     }
 }
 
-bool AFKAgent::RefuseUnlessReady() {
+bool AFKAgent::RefuseUnlessReady(const Answer& onAnswered) {
     if (IsInitialized()) return false;
-    OnCollectFailed.Invoke();
+    Fail(onAnswered);
     return true;
+}
+
+void AFKAgent::Fail(const Answer& onAnswered) const {
+    OnCollectFailed.Invoke();
+    onAnswered(false);
 }
 
 void AFKAgent::CollectBeforeQuit() {
     if (IsInitialized() && !m_hasPaid) Pay(1);
 }
 
-void AFKAgent::Pay(int times) {
+void AFKAgent::Pay(int times, const Answer& onAnswered) {
     m_hasPaid = true;
     ResourceManager::Instance()->AddEnergy(m_defaultReward * times, ORM::GameMode::Default);
     ResourceManager::Instance()->AddEnergy(m_eventReward * times, ORM::GameMode::Event);
@@ -103,6 +109,7 @@ void AFKAgent::Pay(int times) {
     // Stored with the stamp, so that a game killed now neither pays the absence again nor forgets the payment.
     GameState::Resources().Save(true);
     OnCollected.Invoke();
+    onAnswered(true);
 }
 
 } // namespace Velmora::Games::Tidelorn::Game

@@ -15,6 +15,8 @@ public:
     Signal<> OnCollected{true};
     /// The agent was not ready, the price could not be paid or the advert failed.
     Signal<> OnCollectFailed{true};
+    /// Hears how one collection ended, after the signal: true if it paid. A collection dropped unanswered drops it too.
+    using Answer = Engine::Callback<void(bool)>;
 
     /// A span of zero stands for the time since the player was last online.
     explicit AFKAgent(Engine::TimeSpan timeSpan, Action onAgentInit = {}, Action onAgentChange = {},
@@ -28,9 +30,9 @@ public:
     /// The double needs no advert.
     bool IsFree() const;
 
-    void Collect();
-    void CollectDouble();
-    void CollectTriple();
+    void Collect(Answer onAnswered = {});
+    void CollectDouble(Answer onAnswered = {});
+    void CollectTriple(Answer onAnswered = {});
     /// Pays once and saves, unless it has paid already: after a quit nothing would be owed any more.
     void CollectBeforeQuit();
 
@@ -42,8 +44,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool RefuseUnlessReady();
-    void Pay(int times);
+    bool RefuseUnlessReady(const Answer& onAnswered);
+    void Pay(int times, const Answer& onAnswered = {});
+    void Fail(const Answer& onAnswered) const;
 
     Engine::TimeSpan m_TimeSpan;
     Absence::Offer m_offer;

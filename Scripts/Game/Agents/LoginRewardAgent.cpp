@@ -95,18 +95,19 @@ void LoginRewardAgent::Update(bool ignoreUpdates) {
     NotifyChange(ignoreUpdates);
 }
 
-void LoginRewardAgent::Claim() {
+void LoginRewardAgent::Claim(LootAnswer onAnswered) {
     const auto offer = [this] { return std::pair(m_currentLootboxType, m_isFree); };
     const auto shown = offer();
     Update(true);
     if (offer() != shown) NotifyChange();
-    if (offer() != shown || m_currentLootboxRewards.empty()) return Fail();
+    if (offer() != shown || m_currentLootboxRewards.empty()) return Fail(onAnswered);
 
     if (IsAd()) {
-        return AdsManager::ShowAdWhenReady({this, &LoginRewardAgent::GetReward}, {this, &LoginRewardAgent::Fail});
+        return AdsManager::ShowAdWhenReady({this, [this, onAnswered] { GetReward(onAnswered); }},
+                                           {this, [this, onAnswered] { Fail(onAnswered); }});
     }
-    if (!TakePrice()) return Fail();
-    GetReward();
+    if (!TakePrice()) return Fail(onAnswered);
+    GetReward(onAnswered);
 }
 
 bool LoginRewardAgent::TakePrice() const {
@@ -115,15 +116,21 @@ bool LoginRewardAgent::TakePrice() const {
     return true;
 }
 
-void LoginRewardAgent::GetReward() {
+void LoginRewardAgent::GetReward(const LootAnswer& onAnswered) {
     const LootboxType chest = m_currentLootboxType;
     const LoginRewardEventArgs opened{m_currentLootboxData, Loot::Draw(m_currentLootboxRewards, Loot::Tie::Wins)};
-    if (opened.Rewards.empty() || !Loot::Claim(opened.Rewards, GameManager::CurrentMode())) return Fail();
+    if (opened.Rewards.empty() || !Loot::Claim(opened.Rewards, GameManager::CurrentMode())) return Fail(onAnswered);
 
     OnOpened.Invoke(this, opened);
     GameState::LoginBonus().SetLastOpened(chest, Time::Now());
     GameState::Stats().CountChest(chest);
     Update(false);
+    onAnswered(&opened);
+}
+
+void LoginRewardAgent::Fail(const LootAnswer& onAnswered) {
+    OnFailed.Invoke(this, {});
+    onAnswered(nullptr);
 }
 
 } // namespace Velmora::Games::Tidelorn::Game

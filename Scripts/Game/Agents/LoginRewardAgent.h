@@ -49,8 +49,9 @@ public:
     static Core::LootboxType GetActiveLoginBonus();
     static Core::LootboxType GetNextLoginBonus();
 
-    /// Opens the chest on offer. It fails if the offer is no longer the one of the last update.
-    void Claim();
+    /// Opens the chest on offer. It fails if the offer is no longer the one of the last update. `onAnswered` follows
+    /// the signal.
+    void Claim(LootAnswer onAnswered = {});
     void Update(bool ignoreUpdates);
 
 private:
@@ -58,8 +59,8 @@ private:
     void OnEnable() override;
 
     bool TakePrice() const;
-    void GetReward();
-    void Fail() { OnFailed.Invoke(this, {}); }
+    void GetReward(const LootAnswer& onAnswered);
+    void Fail(const LootAnswer& onAnswered);
 
     std::shared_ptr<const Core::LootboxDefinition> m_lootboxDefinition;
     std::shared_ptr<const Core::PriceDefinition> m_priceDefinition;

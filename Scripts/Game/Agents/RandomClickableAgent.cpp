@@ -74,23 +74,30 @@ void RandomClickableAgent::CollapseRewards() {
     m_rewardsEvent = Loot::Collapse(m_lootboxData.Rewards(), GameMode::Event);
 }
 
-void RandomClickableAgent::Claim(GameMode gameMode) {
+void RandomClickableAgent::Claim(GameMode gameMode, LootAnswer onAnswered) {
     if (IsFree()) {
-        GetReward(gameMode);
+        GetReward(gameMode, onAnswered);
     } else {
-        const auto grant = [this, gameMode] { GetReward(gameMode); };
+        const auto grant = [this, gameMode, onAnswered] { GetReward(gameMode, onAnswered); };
         // A copy, so that a dialog which opens later does not hear of this advert.
-        const auto fail = [onFailed = OnClaimFailed] { onFailed.Invoke(); };
+        const auto fail = [onFailed = OnClaimFailed, onAnswered] {
+            onFailed.Invoke();
+            onAnswered(nullptr);
+        };
         AdsManager::ShowAdWhenReady({this, grant}, {this, fail});
     }
     GameState::Stats().CountRandomClickable();
 }
 
-void RandomClickableAgent::GetReward(GameMode gameMode) {
+void RandomClickableAgent::GetReward(GameMode gameMode, const LootAnswer& onAnswered) {
     const auto& pool = gameMode == GameMode::Event ? m_rewardsEvent : m_rewardsDefault;
     const RandomClickableEventArgs claimed{m_lootboxData, Loot::Draw(pool, Loot::Tie::Loses)};
-    if (claimed.Rewards.empty() || !Loot::Claim(claimed.Rewards, gameMode)) return OnClaimFailed.Invoke();
+    if (claimed.Rewards.empty() || !Loot::Claim(claimed.Rewards, gameMode)) {
+        OnClaimFailed.Invoke();
+        return onAnswered(nullptr);
+    }
     OnClaimed.Invoke(this, claimed);
+    onAnswered(&claimed);
 }
 
 } // namespace Velmora::Games::Tidelorn::Game

@@ -29,9 +29,9 @@ public:
     /// The reward needs no advert.
     static bool IsFree();
 
-    /// Draws anew on every call, whether or not a star is on screen.
-    void Claim(ORM::GameMode gameMode);
-    void GetReward(ORM::GameMode gameMode);
+    /// Draws anew on every call, whether or not a star is on screen. `onAnswered` follows the signal.
+    void Claim(ORM::GameMode gameMode, LootAnswer onAnswered = {});
+    void GetReward(ORM::GameMode gameMode, const LootAnswer& onAnswered = {});
     void CheckForSpawn();
     void Update(bool ignoreUpdates);
 

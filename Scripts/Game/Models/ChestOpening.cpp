@@ -24,7 +24,6 @@ void ChestOpening::Describe(Engine::Fields<ChestOpening>& fields) {
     fields.Add("glowFadeDuration", &ChestOpening::glowFadeDuration);
     fields.Add("bounceStrengthClosed", &ChestOpening::bounceStrengthClosed);
     fields.Add("bounceDurationClosed", &ChestOpening::bounceDurationClosed);
-    fields.Add("m_glow", &ChestOpening::m_glow);
     fields.Include<TimedOpening>();
 }
 

@@ -36,7 +36,6 @@ private:
     float glowFadeDuration = 0.5f;
     float bounceStrengthClosed = 1.2f;
     float bounceDurationClosed = 0.5f;
-    Engine::Ref<Engine::Object> m_glow;
 };
 
 } // namespace Velmora::Games::Tidelorn::Game

@@ -7,6 +7,7 @@ namespace Velmora::Games::Tidelorn::Game {
 
 void TimedOpening::Describe(Engine::Fields<TimedOpening>& fields) {
     fields.Add("m_particle", &TimedOpening::m_particle);
+    fields.Add("m_glow", &TimedOpening::m_glow);
     fields.Add("m_glow2", &TimedOpening::m_glow2);
 }
 

@@ -42,6 +42,8 @@ protected:
     void StartOpenLoop() const;
 
     Engine::Ref<Engine::Object> m_particle;
+    /// The halo about the opened model, for an opening that has one, and the rays behind it, which all have.
+    Engine::Ref<Engine::Object> m_glow;
     Engine::Ref<Engine::Object> m_glow2;
 
 private:

@@ -4,9 +4,11 @@
 #include "Scripts/Core/Helpers/ColorHelper.h"
 #include "Scripts/Core/Helpers/LogRangeConverter.h"
 #include "Scripts/Core/Sections/Boosts.h"
+#include "Scripts/Core/Sections/LoginBonus.h"
 #include "Scripts/Core/Sections/Settings.h"
 #include "Scripts/Core/Sections/Stats.h"
 #include "Scripts/Core/Sections/Unlocks.h"
+#include "Scripts/Game/UI/Content/ShopLoginRewardContent.h"
 #include "Scripts/Game/UI/Controls/ButtonControl.h"
 #include "Scripts/Game/UI/Controls/ButtonResourceControl.h"
 #include "Scripts/Game/UI/Controls/DropdownControl.h"
@@ -16,6 +18,8 @@
 #include "Scripts/Game/UI/Helper/TapGuard.h"
 #include "Scripts/Game/UI/Items/ResourceItem.h"
 #include "Scripts/Game/UI/Items/TimeSkipItem.h"
+#include "Scripts/Game/UI/Modals/Modal.h"
+#include "Scripts/Game/UI/Modals/RewardModal.h"
 #include "Scripts/Game/UI/Modals/TimeskipModal.h"
 #include "Tests/Common/EconomyTest.h"
 #include "Tests/Common/Finger.h"
@@ -325,6 +329,28 @@ TEST_F(Controls, AnOfferWhoseActionThrowsTakesTheNextTap) {
     EXPECT_EQ(Engine::Scene::FindAll<TimeskipModal>().size(), 1u);
 }
 
+TEST_F(Controls, AChestWhoseRewardDialogGoesUnclosedLeavesTheShopReadyForTheNext) {
+    GameState::LoginBonus().SetBronzeToken(2);
+    Engine::Template("Managers/AssetStore").Instantiate();
+    Engine::Template("Managers/ModalManager").Instantiate();
+    Show<ShopLoginRewardContent>("<Object template='Shop/Chests'/>");
+    RunSeconds(0.5);
+    const auto claim = [this] {
+        Tap(At("Chests/Body/Ready/Buttons/Free"));
+        const auto dialogs = Engine::Scene::FindAll<RewardModal>();
+        if (dialogs.size() == 1) dialogs[0]->Modal().GetObject().Destroy();
+        RunSeconds(0.5);
+        return GameState::Stats().TotalBronzeChests();
+    };
+    ASSERT_EQ(claim(), 1);
+
+    // The dialog went with whatever removed it, and never said that it had closed.
+    Engine::Clock::Skip(std::chrono::hours(24));
+    RunSeconds(1.5);
+    ASSERT_TRUE(At("Chests/Body/Ready").IsActive()) << "the next chest is offered once the day is over";
+    EXPECT_EQ(claim(), 2);
+}
+
 using TapGuards = EngineTest;
 
 TEST_F(TapGuards, LetATapActOnlyOnceTheLastOnesActionIsOverAndADoubleTapsMomentHasPassed) {
@@ -395,19 +421,6 @@ TEST_F(TapHolds, EndTheActionWhereverTheyWereMovedAndOnlyADroppedOneBringsTheBut
     TapGuard::Hold outliving = guard->Accept();
     guard.reset();
     EXPECT_FALSE(outliving) << "its guard went first";
-}
-
-TEST_F(TapHolds, KeptOneWaitsForTheAnswerThatMayComeBeforeTheCallReturns) {
-    m_taps.Keep(Tap());
-    RunSeconds(5);
-    EXPECT_TRUE(IsBusy());
-    EXPECT_TRUE(m_taps.Release());
-
-    TapGuard::Hold tap = Tap();
-    EXPECT_TRUE(m_taps.Release()) << "the answer within the call";
-    m_taps.Keep(std::move(tap));
-    EXPECT_FALSE(IsBusy());
-    EXPECT_EQ(Dropped, 0);
 }
 
 } // namespace Velmora::Games::Tidelorn::Game::UI

@@ -72,6 +72,12 @@ void SaveCopies::Keep(Source source) const {
     if (HoldsGame(From(source))) SaveBackups::Keep(NameOf(source), From(source));
 }
 
+void SaveCopies::KeepAllBut(const SaveValues& winner) const {
+    const bool isMirrorKept = HoldsGame(Mirror) && !IsSameGame(Mirror, winner);
+    if (isMirrorKept) Keep(Source::Mirror);
+    if (!IsSameGame(Service, winner) && !(isMirrorKept && IsSameGame(Service, Mirror))) Keep(Source::Service);
+}
+
 SaveCopies::Source SaveCopies::Choose() const {
     if (IsMirrorOfAnotherPlayer() || !HoldsGame(Mirror)) return Source::Service;
     // What the device played while the cloud was out of reach is in the mirror alone, however short or long ago.

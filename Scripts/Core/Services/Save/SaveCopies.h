@@ -28,6 +28,8 @@ struct SaveCopies {
     Source Read(const std::function<void(const SaveValues&)>& read) const;
     /// Keeps that copy in a dated file, unless it is empty.
     void Keep(Source source) const;
+    /// Keeps each copy that holds another game than `winner`, in one dated file where both hold the same.
+    void KeepAllBut(const SaveValues& winner) const;
 
     SaveValues Service;
     /// The service's revision of its copy; empty if it gives none.

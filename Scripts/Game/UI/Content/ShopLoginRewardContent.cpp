@@ -51,8 +51,6 @@ void ShopLoginRewardContent::Describe(Engine::Fields<ShopLoginRewardContent>& fi
 void ShopLoginRewardContent::OnStart() {
     const Engine::Action update(this, &ShopLoginRewardContent::UpdateLoginReward);
     m_LoginRewardAgent.emplace(update, update);
-    m_LoginRewardAgent->OnOpened.Subscribe({this, &ShopLoginRewardContent::OnOpen});
-    m_LoginRewardAgent->OnFailed.Subscribe({this, &ShopLoginRewardContent::EndClaim});
     m_taps.OnDropped({this, &ShopLoginRewardContent::UpdateButtons});
     m_countdown.Repeat(1, {this, &ShopLoginRewardContent::OnSecond}, Engine::TimeBase::Real);
 }
@@ -124,19 +122,20 @@ void ShopLoginRewardContent::Claim() {
     TapGuard::Hold tap = m_taps.Accept();
     if (!tap) return;
     UpdateButtons();
-    m_LoginRewardAgent->Claim();
-    m_taps.Keep(std::move(tap));
+    m_LoginRewardAgent->Claim({this, [this, tap = std::move(tap)](const LootEventArgs* opened) mutable {
+                                   opened ? OnOpen(*opened, std::move(tap)) : EndClaim(tap);
+                               }});
 }
 
-void ShopLoginRewardContent::OnOpen(const LootEventArgs& opened) {
+void ShopLoginRewardContent::OnOpen(const LootEventArgs& opened, TapGuard::Hold tap) {
     const auto model = ByChest(opened.LootboxData.Type(), m_BronzeChestModel, m_SilverChestModel, m_GoldChestModel);
     ModalManager::Instance()
         ->ShowRewardModal(opened.Rewards, model, false)
-        .OnClose({this, &ShopLoginRewardContent::EndClaim});
+        .OnClose({this, [this, tap = std::move(tap)]() mutable { EndClaim(tap); }});
 }
 
-void ShopLoginRewardContent::EndClaim() {
-    m_taps.Release();
+void ShopLoginRewardContent::EndClaim(TapGuard::Hold& tap) {
+    tap.Release();
     UpdateButtons();
 }
 

@@ -42,8 +42,8 @@ private:
     void OnSecond();
     void UpdateTimers();
     void Claim();
-    void OnOpen(const LootEventArgs& opened);
-    void EndClaim();
+    void OnOpen(const LootEventArgs& opened, TapGuard::Hold tap);
+    void EndClaim(TapGuard::Hold& tap);
     Engine::Sprite PictureOf(Core::LootboxType chest) const;
 
     std::optional<LoginRewardAgent> m_LoginRewardAgent;

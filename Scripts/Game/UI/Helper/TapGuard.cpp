@@ -50,12 +50,6 @@ TapGuard::Hold TapGuard::Accept() {
     return Hold(*this);
 }
 
-void TapGuard::Keep(Hold hold) {
-    if (hold.m_guard != this) return;
-    hold.m_guard = nullptr;
-    m_hold = nullptr;
-}
-
 bool TapGuard::Release() {
     if (m_hold) std::exchange(m_hold, nullptr)->m_guard = nullptr;
     return std::exchange(m_isBusy, false);

@@ -10,8 +10,7 @@ namespace Velmora::Games::Tidelorn::Game::UI {
 /// within a double tap's moment after it, does nothing: a finger that lands twice pays once.
 ///
 /// An accepted tap's action is under way for as long as its `Hold` lives, so an action that throws releases it. One
-/// that answers later takes the hold into its callback; one that answers through a signal, perhaps before the call
-/// that started it returns, hands it to `Keep`, and its answer calls `Release`.
+/// that answers later takes the hold into its callback, so that a callback dropped uncalled releases it too.
 class TapGuard {
 public:
     /// The action of an accepted tap. It is over when this is released or destroyed; an empty one holds nothing.
@@ -22,8 +21,8 @@ public:
         Hold& operator=(Hold&& other) noexcept;
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
-        /// A hold that ends here, unreleased and not kept, because its action threw or its callback was dropped
-        /// uncalled, also runs its guard's `OnDropped`.
+        /// A hold that ends here unreleased, because its action threw or its callback was dropped uncalled, also runs
+        /// its guard's `OnDropped`.
         ~Hold();
 
         explicit operator bool() const { return m_guard != nullptr; }
@@ -49,11 +48,8 @@ public:
 
     /// Empty unless this tap may act.
     [[nodiscard]] Hold Accept();
-    /// The action goes on after the call that started it, until `Release`. A hold that was released meanwhile is
-    /// empty, and keeps nothing.
-    void Keep(Hold hold);
-    /// The action is over and the buttons are there again, as after a failure, wherever its hold is kept. False if
-    /// none was under way.
+    /// The action is over and the buttons are there again, as after a failure, wherever its hold is. False if none
+    /// was under way.
     bool Release();
     bool IsBusy() const { return m_isBusy; }
 
@@ -63,7 +59,7 @@ public:
 
 private:
     bool m_isBusy = false;
-    /// The hold of the action under way, unless it is kept.
+    /// The hold of the action under way.
     Hold* m_hold = nullptr;
     double m_acceptedAt = -std::numeric_limits<double>::infinity();
     Engine::Action m_onDropped;

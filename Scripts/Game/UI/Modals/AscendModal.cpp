@@ -37,17 +37,17 @@ void AscendModal::Init(PrestigeAgent& agent) {
 void AscendModal::OnAscendClick() {
     TapGuard::Hold tap = m_taps.Accept();
     if (!tap) return;
-    ModalManager::Instance()
-        ->ShowClaimResetModal(*m_prestigeAgent, false)
-        .OnClose({this, &AscendModal::CloseAndNavigateBack});
-    m_taps.Keep(std::move(tap));
+    ModalManager::Instance()->ShowClaimResetModal(*m_prestigeAgent, false).OnClose({this, [this, tap = std::move(tap)] {
+                                                                                        CloseAndNavigateBack();
+                                                                                    }});
 }
 
 void AscendModal::OnAscendPaidClick() {
     TapGuard::Hold tap = m_taps.Accept();
     if (!tap || !m_prestigeAgent->ResetPayed()) return;
-    ModalManager::Instance()->ShowClaimResetModal(*m_prestigeAgent, true).OnClose({this, &AscendModal::Close});
-    m_taps.Keep(std::move(tap));
+    ModalManager::Instance()->ShowClaimResetModal(*m_prestigeAgent, true).OnClose({this, [this, tap = std::move(tap)] {
+                                                                                       Close();
+                                                                                   }});
 }
 
 void AscendModal::CloseAndNavigateBack() {

@@ -27,7 +27,8 @@ private:
     void CloseAndNavigateBack();
 
     Engine::Ref<PrestigeAgent> m_prestigeAgent;
-    /// Taps that slip through while the ceremony fades in or out must not ascend again: kept for good once it shows.
+    /// Taps that slip through while the ceremony fades in or out must not ascend again: held until it has closed, and
+    /// this dialog with it.
     TapGuard m_taps;
 
     Engine::Ref<ButtonResourceControl> m_RewardPreview;

@@ -49,8 +49,7 @@ void ClaimEnergyModal::OnQuit() {
 
 void ClaimEnergyModal::Init(Engine::TimeSpan timeSpan) {
     const Engine::Action update{this, &ClaimEnergyModal::UpdateDisplay};
-    m_afkAgent.emplace(timeSpan, update, update, Engine::Action{this, &ClaimEnergyModal::OnCollectSuccess},
-                       Engine::Action{this, &ClaimEnergyModal::OnCollectFail});
+    m_afkAgent.emplace(timeSpan, update, update);
     UpdateDisplay();
 }
 
@@ -75,19 +74,21 @@ void ClaimEnergyModal::UpdateDisplay() {
 }
 
 void ClaimEnergyModal::UpdateButtons() {
-    const bool isDisabled = m_taps.IsBusy() || !m_afkAgent->IsInitialized();
+    const bool isDisabled = m_taps.IsBusy() || m_isPaid || !m_afkAgent->IsInitialized();
     m_ButtonTripleBuy->SetIsDisabled(isDisabled);
     for (const auto& button : {m_ButtonSingleFree, m_ButtonDoubleAd, m_ButtonDoubleFree}) {
         button->SetIsDisabled(isDisabled);
     }
 }
 
-void ClaimEnergyModal::Claim(void (AFKAgent::*collect)()) {
+void ClaimEnergyModal::Claim(void (AFKAgent::*collect)(AFKAgent::Answer)) {
     TapGuard::Hold tap = m_taps.Accept();
-    if (!tap) return;
+    if (!tap || m_isPaid) return;
     UpdateButtons();
-    std::invoke(collect, *m_afkAgent);
-    m_taps.Keep(std::move(tap));
+    std::invoke(collect, *m_afkAgent, AFKAgent::Answer{this, [this, tap = std::move(tap)](bool isPaid) mutable {
+                                                           tap.Release();
+                                                           isPaid ? OnCollectSuccess() : UpdateButtons();
+                                                       }});
 }
 
 void ClaimEnergyModal::OnCollectSuccess() {
@@ -99,11 +100,6 @@ void ClaimEnergyModal::OnCollectSuccess() {
              m_DefaultRewardDisp.Get(), m_EventRewardDisp.Get(), m_Text.Get()}) {
         if (part) part->GetObject().SetActive(false);
     }
-}
-
-void ClaimEnergyModal::OnCollectFail() {
-    m_taps.Release();
-    UpdateButtons();
 }
 
 void ClaimEnergyModal::CloseSoon() {

@@ -36,13 +36,12 @@ private:
     void OnClickSingleFree() { Claim(&AFKAgent::Collect); }
     void OnClickDoubleAd() { Claim(&AFKAgent::CollectDouble); }
     void OnClickTripleBuy() { Claim(&AFKAgent::CollectTriple); }
-    void Claim(void (AFKAgent::*collect)());
+    void Claim(void (AFKAgent::*collect)(AFKAgent::Answer));
     void OnCollectSuccess();
-    void OnCollectFail();
     void CloseSoon();
 
     std::optional<AFKAgent> m_afkAgent;
-    /// From a claim until it has failed; after a success for good.
+    /// From a claim until it has been answered; after a success nothing more can be claimed.
     TapGuard m_taps;
     bool m_isPaid = false;
 

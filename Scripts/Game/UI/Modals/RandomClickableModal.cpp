@@ -27,8 +27,6 @@ void RandomClickableModal::OnCreate() {
 
 void RandomClickableModal::Init(RandomClickableAgent& agent) {
     m_agent = &agent;
-    agent.OnClaimed.Subscribe({this, &RandomClickableModal::OnClaimed});
-    agent.OnClaimFailed.Subscribe({this, &RandomClickableModal::OnFailed});
     ShowButtons(true);
 }
 
@@ -42,18 +40,18 @@ void RandomClickableModal::Claim() {
     TapGuard::Hold tap = m_taps.Accept();
     if (!tap) return;
     ShowButtons(false);
-    m_agent->Claim(GameManager::CurrentMode());
-    m_taps.Keep(std::move(tap));
+    m_agent->Claim(GameManager::CurrentMode(), {this, [this, tap = std::move(tap)](const LootEventArgs* loot) mutable {
+                                                    tap.Release();
+                                                    loot ? OnClaimed(*loot) : OnFailed();
+                                                }});
 }
 
 void RandomClickableModal::OnClaimed(const LootEventArgs& loot) {
-    if (!m_taps.Release()) return;
     Close();
     ModalManager::Instance()->ShowRewardModal(loot.Rewards, m_Model, true);
 }
 
 void RandomClickableModal::OnFailed() {
-    if (!m_taps.Release()) return;
     ModalManager::ShowError("Failed to claim reward.");
     ShowButtons(true);
 }

@@ -32,8 +32,7 @@ private:
     void OnFailed();
 
     Engine::Ref<RandomClickableAgent> m_agent;
-    /// Busy while this dialog's claim is under way: the agent answers all dialogs alike, and a second star may have
-    /// been caught meanwhile.
+    /// Busy while this dialog's claim is under way.
     TapGuard m_taps;
 
     /// What the reward dialog opens.
