@@ -31,16 +31,6 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
 }
 
-/// Folding the journal into a file that has been moved away would change what is there, and the journal would then be
-/// deleted by its old name, which may be a new file's by now.
-int Close(sqlite3* connection) {
-    int hasMoved = 0;
-    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved) == SQLITE_OK && hasMoved) {
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    }
-    return sqlite3_close(connection);
-}
-
 /// A journal by the name of a file that another takes the place of would be read into the newcomer.
 void RemoveJournals(const std::filesystem::path& database) {
     std::error_code ignored;
@@ -82,7 +72,7 @@ void Database::ReadCopyOf(const std::filesystem::path& file, const std::function
 }
 
 Database::Database(std::filesystem::path file, const char* schema)
-    : m_file(std::move(file)), m_connection(nullptr, Close) {
+    : m_file(std::move(file)), m_connection(nullptr, sqlite3_close) {
     // SQLite would make it readable by everyone. Its journal takes the file's own permissions.
     if (std::error_code unknown; !exists(m_file, unknown)) FileHandle(m_file, O_WRONLY | O_CREAT);
 
@@ -160,6 +150,7 @@ void Database::WriteBack() {
         RemoveWithJournals(draft);
         throw;
     }
+    // SQLite closes a connection whose file has moved without folding the journal into it, which stays as it was.
     Database reopened(m_file, "");
     std::swap(m_connection, reopened.m_connection);
 }
