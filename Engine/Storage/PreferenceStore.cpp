@@ -104,6 +104,7 @@ void PreferenceStore::Close() {
     if (m_writer) WriteChanges();
     m_writer.reset();
     m_isDetached = false;
+    m_isWrittenBack = false;
     m_file.clear();
     m_values.clear();
     m_changedKeys.clear();
