@@ -530,6 +530,11 @@ bool Server::Pool::IsOverdrawn() const {
     return m_room < 0;
 }
 
+void Server::WriteBack() {
+    const std::scoped_lock store(m_storeMutex);
+    m_service.WriteBack();
+}
+
 void Server::Work() {
     std::unique_lock lock(m_workMutex);
     while (true) {
@@ -542,10 +547,13 @@ void Server::Work() {
             exchange.Outgoing = Stopping();
         } else {
             lock.unlock();
-            try {
-                exchange.Outgoing = exchange.Work();
-            } catch (...) {
-                exchange.Outgoing = Recover();
+            {
+                const std::scoped_lock store(m_storeMutex);
+                try {
+                    exchange.Outgoing = exchange.Work();
+                } catch (...) {
+                    exchange.Outgoing = Recover();
+                }
             }
             exchange.Work = nullptr;
             exchange.IsDone = true;

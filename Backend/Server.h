@@ -36,6 +36,10 @@ public:
     /// "http://127.0.0.1:<port>"
     std::string Address() const;
 
+    /// Writes the store back to its file, which has been deleted or moved away, between two requests' work. Waits for
+    /// the disk, and throws a StorageError if it cannot. Any thread.
+    void WriteBack();
+
     /// What bodies and replies in flight may take together. A body that does not fit is refused with 503, and so is
     /// work with the store while the replies held take more than this.
     static constexpr std::size_t BODY_BUDGET_BYTES = 64 << 20;
@@ -94,6 +98,8 @@ private:
     Pool m_budget{BODY_BUDGET_BYTES};
     Pool m_reportBudget{REPORT_BUDGET_BYTES};
 
+    /// Held by whoever works with the store.
+    std::mutex m_storeMutex;
     std::mutex m_workMutex;
     std::condition_variable m_workArrived;
     std::deque<Exchange*> m_waiting;

@@ -48,6 +48,9 @@ public:
     /// same time as other requests. Throws a Refusal at a bad one.
     std::variant<Reply, Work> Handle(Request request, const Admission& admission);
 
+    /// On the store's thread.
+    void WriteBack() { m_store.WriteBack(); }
+
 private:
     /// The path segments that a route's wildcards stood for.
     using Arguments = std::vector<std::string>;

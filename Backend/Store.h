@@ -68,6 +68,10 @@ public:
     /// The player's game keeps the code's rewards, so they are never given again.
     void ConfirmRedemption(const std::string& playerId, const std::string& code);
 
+    /// Writes the whole store back to its file, which has been deleted or moved away while it was open, so that its
+    /// players keep their ids, their saves and the codes they have used.
+    void WriteBack() { m_database.WriteBack(); }
+
 private:
     /// The first column of the statement's first row.
     std::optional<std::string> Find(std::string_view sql, std::initializer_list<Support::Database::Value> parameters);

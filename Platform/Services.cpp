@@ -34,8 +34,9 @@ bool RunsOwnBackend() { return Configuration::Get("BACKEND_URL").empty(); }
 
 /// Together with the stores that this process will open there.
 Support::DataFolder Take(const std::filesystem::path& folder) {
-    if (RunsOwnBackend()) return {folder, {"preferences.db", "backend.db"}};
-    return {folder, {"preferences.db"}};
+    // The secrets by which the game services and the backend know this device.
+    if (RunsOwnBackend()) return {folder, {"preferences.db", "backend.db"}, {"account", "device"}};
+    return {folder, {"preferences.db"}, {"account", "device"}};
 }
 
 } // namespace
@@ -55,12 +56,14 @@ Services::Services(const std::filesystem::path& dataFolder)
                                (m_folder / "preferences.db").string()),
                    [this] { StartBackend(); });
     }
+    Preferences().SetWriteCheck([this] { KeepFolder(); });
     s_current = this;
 }
 
 Services::~Services() {
     s_current = nullptr;
     Preferences().Close();
+    Preferences().SetWriteCheck(nullptr);
     Http::AbortAll();
     if (!m_ownBackend) return;
     Configuration::Unset("BACKEND_URL");
@@ -75,6 +78,34 @@ Services& Services::Current() {
 void Services::OpenPreferences() {
     WithAdvice("Move it out of the folder to go on from the cloud's copy of the game.",
                [&] { Preferences().Open(m_folder / "preferences.db"); });
+}
+
+void Services::KeepFolder() {
+    if (!m_isAdrift) {
+        std::optional<std::string> found = m_folder.FindChange();
+        if (!found) return;
+        Log::Warning("[Storage] {} The game is written back there.", *found);
+        m_found = std::move(*found);
+        m_isAdrift = true;
+        if (!m_folder.IsInPlace("preferences.db")) Preferences().Detach();
+    }
+    try {
+        m_folder.Retake([this] {
+            if (Preferences().IsDetached()) Preferences().WriteBack();
+            // A new, empty store would give the device a new player at its next sign-in, and forget the codes used.
+            if (m_ownBackend && !m_folder.IsInPlace("backend.db")) m_ownBackend->WriteBack();
+        });
+        m_isAdrift = false;
+        m_isWriteBackFailing = false;
+        // The log too has been writing to a file that is gone.
+        Log::WriteToFile(m_folder / "log.txt");
+        Log::Info("[Storage] {} The game has been written back there.", m_found);
+    } catch (const Support::StorageError& error) {
+        if (!std::exchange(m_isWriteBackFailing, true)) {
+            Log::Error("[Storage] {} The game goes on in memory, and is written out as soon as it can be.",
+                       error.what());
+        }
+    }
 }
 
 void Services::StartBackend() {

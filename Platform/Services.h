@@ -18,7 +18,8 @@ class Server;
 namespace Platform {
 
 /// All that a phone would provide, set up over one data folder for as long as this object lives: the folder's lock,
-/// the preference store, the stand-in services and, unless an address is configured, the backend itself.
+/// the preference store, the stand-in services and, unless an address is configured, the backend itself. A folder
+/// that is taken away while the game runs is written back, before the next save, with all that the game holds.
 class Services {
 public:
     /// Throws, with a message for the player, if the folder is in use, cannot be written or holds a damaged database.
@@ -32,12 +33,19 @@ public:
 private:
     void OpenPreferences();
     void StartBackend();
+    /// Before each save: writes the folder back if it, or a file that the game writes there, is no longer there.
+    void KeepFolder();
 
     static inline Services* s_current = nullptr;
 
     Support::DataFolder m_folder;
     std::unique_ptr<::Backend::Server> m_ownBackend;
     Engine::SerialWorker m_disk;
+    /// The folder has been found taken away, and has yet to be written back whole.
+    bool m_isAdrift = false;
+    /// What was found then, for the log.
+    std::string m_found;
+    bool m_isWriteBackFailing = false;
 
 public:
     // Declared last because they use the members above. A port or a test puts its own in their place.

@@ -31,6 +31,20 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
 }
 
+/// A journal by the name of a file that another takes the place of would be read into the newcomer.
+void RemoveJournals(const std::filesystem::path& database) {
+    std::error_code ignored;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::remove(std::filesystem::path(database) += suffix, ignored);
+    }
+}
+
+void RemoveWithJournals(const std::filesystem::path& database) {
+    RemoveJournals(database);
+    std::error_code ignored;
+    std::filesystem::remove(database, ignored);
+}
+
 } // namespace
 
 void Database::ReadCopyOf(const std::filesystem::path& file, const std::function<void(Database&)>& read) {
@@ -108,6 +122,37 @@ void Database::Transact(const std::function<void()>& work) {
         sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Database::WriteBack() {
+    // Written under another name and renamed when it is whole, so that a kill leaves all of it or nothing at the path.
+    const std::filesystem::path draft = std::filesystem::path(m_file) += ".new";
+    RemoveWithJournals(draft);
+    try {
+        {
+            Database copy(draft, "");
+            sqlite3_backup* backup = sqlite3_backup_init(copy.m_connection.get(), "main", m_connection.get(), "main");
+            if (!backup) copy.Check(sqlite3_errcode(copy.m_connection.get()));
+            const int copied = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            copy.Check(copied == SQLITE_DONE ? finished : copied);
+            // Without a journal beside it, the copy is whole in its one file.
+            if (copy.Run("PRAGMA journal_mode = DELETE") != std::vector<Row>{{"delete"}}) {
+                throw StorageError(fmt::format("Cannot use {}: its journal stays.", draft.string()));
+            }
+        }
+        FileHandle whole(draft, O_RDONLY);
+        whole.Sync();
+        RemoveJournals(m_file);
+        whole.MoveTo(m_file);
+        FileHandle(std::filesystem::absolute(m_file).parent_path(), O_RDONLY).Sync();
+    } catch (const StorageError&) {
+        RemoveWithJournals(draft);
+        throw;
+    }
+    // SQLite closes a connection whose file has moved without folding the journal into it, which stays as it was.
+    Database reopened(m_file, "");
+    std::swap(m_connection, reopened.m_connection);
 }
 
 void Database::Check(int result) const {

@@ -35,6 +35,11 @@ public:
     /// Keeps all that `work` wrote, or none of it if it throws or the commit fails.
     void Transact(const std::function<void()>& work);
 
+    /// Writes the whole database, as it is, to its path in one step and goes on there: for a file that has been
+    /// deleted or moved away while it was open, whose contents this connection still reads. Where it went is left as it
+    /// is. Waits for the disk.
+    void WriteBack();
+
 private:
     void Check(int result) const;
     [[noreturn]] void FailAsDamaged() const;

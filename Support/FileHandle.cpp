@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Support/StorageError.h"
@@ -54,6 +55,16 @@ void FileHandle::Sync() {
 void FileHandle::MoveTo(std::filesystem::path destination) {
     if (std::rename(m_file.c_str(), destination.c_str()) != 0) Fail();
     m_file = std::move(destination);
+}
+
+FileHandle::Whereabouts FileHandle::Locate() const {
+    struct stat opened{};
+    if (fstat(m_descriptor, &opened) != 0) Fail();
+    if (opened.st_nlink == 0) return Whereabouts::Deleted;
+    struct stat named{};
+    const bool isHere =
+        stat(m_file.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+    return isHere ? Whereabouts::AtItsPath : Whereabouts::Elsewhere;
 }
 
 bool FileHandle::TryLock() {

@@ -43,10 +43,17 @@ fs::path DraftOf(const fs::path& copy) {
     return draft += ".new";
 }
 
+/// A journal by the name of a file that another takes the place of would be read into the newcomer.
+void RemoveJournals(const fs::path& database) {
+    std::error_code ignored;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) fs::remove(fs::path(database) += suffix, ignored);
+}
+
 /// The file goes last, so that what a kill leaves of it is still found as a draft.
 void RemoveWithJournals(const fs::path& database) {
+    RemoveJournals(database);
     std::error_code ignored;
-    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) fs::remove(fs::path(database) += suffix, ignored);
+    fs::remove(database, ignored);
 }
 
 /// What a kill left of the copies that were being made beside the store.
@@ -58,6 +65,7 @@ void RemoveDrafts(const fs::path& file) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with(prefix) && name.ends_with(draftEnd)) RemoveWithJournals(entry.path());
     }
+    RemoveWithJournals(DraftOf(file));
 }
 
 } // namespace
@@ -91,9 +99,12 @@ std::optional<PreferenceStore::Values> PreferenceStore::ReadFile(const fs::path&
 
 void PreferenceStore::Close() {
     Produce();
+    if (m_writer || m_isDetached) CheckBeforeWrite();
     // Whether or not anything has changed: a write still under way may yet fail and need this second try.
     if (m_writer) WriteChanges();
     m_writer.reset();
+    m_isDetached = false;
+    m_isWrittenBack = false;
     m_file.clear();
     m_values.clear();
     m_changedKeys.clear();
@@ -207,6 +218,8 @@ void PreferenceStore::Flush() {
     Produce();
     m_secondsSinceFlush = 0;
     m_isFlushRequested = false;
+    if (m_file.empty() || (m_changedCount == 0 && !IsBehind())) return;
+    CheckBeforeWrite();
     if (m_writer && (m_changedCount > 0 || m_writer->IsBehind())) WriteChanges();
 }
 
@@ -215,12 +228,36 @@ void PreferenceStore::EndFrame(float realDeltaSeconds) {
     if (m_isFlushRequested || m_secondsSinceFlush >= FLUSH_INTERVAL_SECONDS) Flush();
 }
 
-bool PreferenceStore::IsBehind() const { return m_writer && m_writer->IsBehind(); }
+bool PreferenceStore::IsBehind() const { return m_isDetached || (m_writer && m_writer->IsBehind()); }
+
+void PreferenceStore::Detach() {
+    if (!m_writer) return;
+    // What was handed to the writer is in the map too, and goes with the whole store.
+    m_writer.reset();
+    m_isDetached = true;
+}
+
+void PreferenceStore::WriteBack() {
+    Produce();
+    if (m_file.empty()) return;
+    Detach();
+    WriteWhole(m_file, {});
+    m_writer = std::make_unique<PreferenceWriter>(Database(m_file, SCHEMA));
+    m_isDetached = false;
+    m_isWrittenBack = true;
+    for (auto& [key, isChanged] : m_changedKeys) isChanged = false;
+    m_changedCount = 0;
+}
 
 fs::path PreferenceStore::Backup(Changes changes) {
     Produce();
     if (m_file.empty()) return {};
     const fs::path file = UnusedDatedName(m_file);
+    WriteWhole(file, std::move(changes));
+    return file;
+}
+
+void PreferenceStore::WriteWhole(const fs::path& file, Changes changes) {
     const fs::path draft = DraftOf(file);
     // A journal that outlived an earlier draft of the same name would be read into this one.
     RemoveWithJournals(draft);
@@ -236,13 +273,17 @@ fs::path PreferenceStore::Backup(Changes changes) {
         }
         Support::FileHandle whole(draft, O_RDONLY);
         whole.Sync();
+        RemoveJournals(file);
         whole.MoveTo(file);
         Support::FileHandle(fs::absolute(file).parent_path(), O_RDONLY).Sync();
     } catch (const Support::StorageError&) {
         RemoveWithJournals(draft);
         throw;
     }
-    return file;
+}
+
+void PreferenceStore::CheckBeforeWrite() {
+    if (m_writeCheck) Guard(m_writeCheck);
 }
 
 void PreferenceStore::WriteChanges() {

@@ -76,8 +76,24 @@ public:
     /// The runtime's call at the end of every frame.
     void EndFrame(float realDeltaSeconds);
 
-    /// The disk refused the last write. Its changes are kept, and go with the next.
+    /// The disk refused the last write, or the store is detached. Its changes are kept, and go with the next.
     bool IsBehind() const;
+
+    /// Called on the main thread before each batch goes to the disk, and at the close: whoever holds the folder checks
+    /// there that the store's file is still where it was opened, and writes it back if not. Empty for none.
+    void SetWriteCheck(std::function<void()> check) { m_writeCheck = std::move(check); }
+
+    /// The file is no longer where the store opened it. Stops writing to it, and keeps the changes in memory until
+    /// WriteBack.
+    void Detach();
+    bool IsDetached() const { return m_isDetached; }
+
+    /// Writes the whole store to the place where it was opened, in one step, and goes on there. Waits for the disk.
+    /// Throws a StorageError if it cannot, and stays detached.
+    void WriteBack();
+
+    /// Whether the store has been written back since the last call.
+    bool TakeWrittenBack() { return std::exchange(m_isWrittenBack, false); }
 
     /// Copies the contents, with these changes, to a dated file beside the store's own and gives its path (empty if
     /// the store has no file). Waits for the disk, and throws a StorageError if the copy could not be made.
@@ -101,6 +117,9 @@ private:
     void ProduceEntry(Producers::value_type& entry);
     /// Hands the changed keys to the writer, and starts the next batch.
     void WriteChanges();
+    /// Writes the contents, with these changes, to a new file that replaces this one once it is whole on the disk.
+    void WriteWhole(const std::filesystem::path& file, Changes changes);
+    void CheckBeforeWrite();
 
     Values m_values;
     Producers m_producers;
@@ -116,6 +135,9 @@ private:
     std::unique_ptr<PreferenceWriter> m_writer;
     float m_secondsSinceFlush = 0;
     bool m_isFlushRequested = false;
+    std::function<void()> m_writeCheck;
+    bool m_isDetached = false;
+    bool m_isWrittenBack = false;
 };
 
 /// The store of this process.

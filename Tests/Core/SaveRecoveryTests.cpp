@@ -79,7 +79,8 @@ protected:
 
     void MoveToSecondDevice() {
         Stop();
-        std::filesystem::copy(m_folder.Path() / "account", m_secondFolder.Path());
+        std::filesystem::copy(m_folder.Path() / "account", m_secondFolder.Path(),
+                              std::filesystem::copy_options::overwrite_existing);
         Start(m_secondFolder.Path());
     }
 
@@ -169,7 +170,6 @@ TEST_F(SharedBackend, ANewerGameOfAnotherPlayerNeverReplacesTheAccounts) {
     Start(m_secondFolder.Path());
     ReachLevel(1);
 
-    std::filesystem::remove(m_secondFolder / "account");
     MoveToSecondDevice();
     EXPECT_EQ(GameState::VIP().Level(), 9);
     EXPECT_THAT(KeptLevels(m_secondFolder.Path()), ElementsAre(Key(1)));

@@ -35,6 +35,41 @@ TEST(DataFolder, IsPrivateAndHasOneHolderAtATime) {
     EXPECT_NO_THROW(open());
 }
 
+TEST(DataFolder, FindsWhatWasTakenAwayAndTakesItBackWhereItWas) {
+    for (const bool isMoved : {false, true}) {
+        const Tests::TemporaryFolder parent;
+        const fs::path path = parent / "game";
+        DataFolder folder(path, {"game.db"}, {"secret"});
+        Files::Write(folder / "secret", "kept\n");
+        EXPECT_EQ(folder.FindChange(), std::nullopt);
+        if (isMoved) {
+            fs::rename(path, parent / "moved");
+        } else {
+            fs::remove_all(path);
+        }
+        EXPECT_THAT(folder.FindChange(), testing::Optional(HasSubstr(isMoved ? "moved away" : "deleted")));
+        EXPECT_FALSE(folder.IsInPlace("game.db"));
+
+        folder.Retake([&] { Files::Write(folder / "game.db", "written back"); });
+        EXPECT_EQ(folder.FindChange(), std::nullopt);
+        EXPECT_EQ(Files::Read(folder / "secret"), "kept\n");
+        EXPECT_EQ(Files::Read(folder / "game.db"), "written back");
+        EXPECT_THAT([&] { DataFolder(path, {}); }, ThrowsMessage<StorageError>(HasSubstr("in use by another process")));
+        if (isMoved) EXPECT_EQ(Files::Read(parent / "moved" / "secret"), "kept\n");
+    }
+}
+
+TEST(DataFolder, CannotBeTakenBackWhileAFileIsInItsPlace) {
+    const Tests::TemporaryFolder parent;
+    DataFolder folder(parent / "game", {"game.db"});
+    fs::remove_all(folder.Path());
+    Files::Write(folder.Path(), "in its place");
+    EXPECT_THAT([&] { folder.Retake([] {}); }, ThrowsMessage<StorageError>(HasSubstr("Cannot create the data folder")));
+    fs::remove(folder.Path());
+    folder.Retake([] {});
+    EXPECT_EQ(folder.FindChange(), std::nullopt);
+}
+
 TEST(DataFolder, IsUnderAnAbsoluteXdgDataHomeOrElseUnderHome) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"/srv/data", "/home/player", "/srv/data/game"},
@@ -107,6 +142,37 @@ TEST(Database, ACopyToReadHoldsWhatTheJournalHoldsAndLeavesTheFileAlone) {
     EXPECT_EQ(look(), before);
     EXPECT_THAT([&] { Database::ReadCopyOf(folder / "gone.db", [](Database&) {}); },
                 ThrowsMessage<StorageError>(HasSubstr("gone.db")));
+}
+
+TEST(Database, WrittenBackFromAFileThatLostItsNameKeepsAllAndLeavesWhatMovedAway) {
+    for (const bool isMoved : {false, true}) {
+        const Tests::TemporaryFolder parent;
+        const fs::path folder = parent / "game";
+        const fs::path moved = parent / "moved";
+        fs::create_directory(folder);
+        std::optional<std::string> movedFile;
+        std::optional<std::string> movedJournal;
+        {
+            Database database(folder / "notes.db", SCHEMA);
+            database.Run("INSERT INTO notes VALUES('before')");
+            if (isMoved) {
+                fs::rename(folder, moved);
+                movedFile = Files::Read(moved / "notes.db");
+                movedJournal = Files::Read(moved / "notes.db-wal");
+            } else {
+                fs::remove_all(folder);
+            }
+            fs::create_directory(folder);
+            database.WriteBack();
+            database.Run("INSERT INTO notes VALUES('after')");
+        }
+        EXPECT_EQ(Database(folder / "notes.db", SCHEMA).Run("SELECT text FROM notes"),
+                  (std::vector<Database::Row>{{"before"}, {"after"}}));
+        if (isMoved) {
+            EXPECT_EQ(Files::Read(moved / "notes.db"), movedFile);
+            EXPECT_EQ(Files::Read(moved / "notes.db-wal"), movedJournal);
+        }
+    }
 }
 
 TEST(Database, SaysSoWhenItsFileIsReadOnly) {

@@ -357,6 +357,99 @@ class Saves(SystemTest):
             self.assertNotEqual(achievements.read_text(), before)
         game.quit()
 
+    def play_rich(self):
+        rich = '{"Resources": {"m_Energy": {"m_value": 1, "m_exponent": 12}}}'
+        game = self.play(options=["--save", SAVES / "Early.json", "--save", rich])
+        game.do("wait 2")
+        return game
+
+    def buy_levels(self, game):
+        """A size level and a speed level. Gives the creatures with them, and the look of each notice that came up
+        meanwhile, which it closes."""
+        def levels(creatures):
+            return [sum(creature[f"m_{kind}Level"] for creature in creatures["List"]) for kind in ("Size", "Speed")]
+
+        before = game.state("Creatures")
+        notices = []
+        for kind in ("Size", "Speed"):
+            seen = game.do(f"tap CreatureContent.m_{kind}LevelButton", "wait 2", "look")
+            if "ErrorModal" in seen["dialogs"]:
+                notices.append(seen)
+                game.do("tap ErrorModal.m_CloseButton", "wait 1")
+        after = game.state("Creatures")
+        self.assertEqual(levels(after), [level + 1 for level in levels(before)])
+        return after, notices
+
+    def assert_told(self, seen, part):
+        """Of what a look has seen."""
+        self.assertIn("ErrorModal", seen["dialogs"])
+        told = [text for text in seen["texts"] if part in text["text"]]
+        self.assertEqual(len(told), 1, seen["texts"])
+        self.assertTrue(told[0]["fits"], told[0])
+
+    def assert_started_again_with(self, creatures):
+        """The next start holds the game as it was bought, and is no first run."""
+        game = self.launch(after=60)
+        game.do("wait 5", "expect no dialog PrivacyModal", "start")
+        self.assertEqual(game.state("Creatures"), creatures)
+        self.assertEqual(game.logged_errors(), [])
+        game.quit()
+
+    def test_a_data_folder_deleted_or_moved_away_in_play_is_written_back_whole(self):
+        for case in ("deleted", "moved"):
+            with self.subTest(case):
+                self.phone = self.root / case
+                moved = self.root / f"{case} away"
+                game = self.play_rich()
+                shutil.rmtree(self.phone) if case == "deleted" else self.phone.rename(moved)
+                creatures, notices = self.buy_levels(game)
+                game.do("wait 2", "away 0", "wait 2", "expect no dialog")
+                self.assertEqual(game.logged_errors(), [])
+                if case == "moved":
+                    left = untouched(moved / "preferences.db"), untouched(moved / "backend.db")
+                game.quit()
+                self.assert_started_again_with(creatures)
+                self.assertEqual(len(notices), 1)
+                self.assert_told(notices[0], "folder was taken away")
+                for name in ("account", "device", "lock"):
+                    self.assertTrue((self.phone / name).is_file(), name)
+                if case == "moved":
+                    self.assertEqual((untouched(moved / "preferences.db"), untouched(moved / "backend.db")), left,
+                                     "what was moved away has been written to")
+
+    def test_a_data_folder_that_cannot_be_written_back_is_told_and_written_out_once_it_can_be(self):
+        def file_in_its_place(game, is_in_place):
+            if is_in_place:
+                shutil.rmtree(self.phone)
+                self.phone.write_text("not a folder")
+            else:
+                self.phone.unlink()
+
+        def full_disk(game, is_full):
+            if is_full:
+                shutil.rmtree(self.phone)
+            limit = 0 if is_full else resource.RLIM_INFINITY
+            resource.prlimit(game.pid, resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY))
+
+        for case, block in {"a file in its place": file_in_its_place, "a full disk": full_disk}.items():
+            with self.subTest(case):
+                self.phone = self.root / case
+                game = self.play_rich()
+                block(game, True)
+                creatures, notices = self.buy_levels(game)
+                self.assertEqual(len(notices), 1)
+                self.assert_told(notices[0], "Is the disk full?")
+                game.do("wait 3", "expect no dialog")
+                self.assertFalse((self.phone / "preferences.db").exists())
+                game.logged_errors()
+
+                block(game, False)
+                game.do("wait 2")
+                self.assert_told(game.do("look"), "folder was taken away")
+                self.assertEqual(json.loads(stored(self.phone)["Creatures"]), creatures)
+                game.quit()
+                self.assert_started_again_with(creatures)
+
     def test_a_damaged_database_is_left_alone_and_the_advice_brings_the_game_back(self):
         self.play(save="Early").quit()
         file = self.phone / "preferences.db"

@@ -11,6 +11,9 @@ void StorageWatcher::OnFrame() {
     const bool isBehind = Engine::Preferences().IsBehind();
     if (isBehind && !m_wasBehind) ModalManager::ShowError(Engine::LocalizedText("Loading", "CannotSave"));
     m_wasBehind = isBehind;
+    if (Engine::Preferences().TakeWrittenBack()) {
+        ModalManager::ShowError(Engine::LocalizedText("Loading", "FolderWrittenBack"));
+    }
 }
 
 } // namespace Velmora::Games::Tidelorn::Game
