@@ -28,7 +28,11 @@ public:
     /// Sections by their keys, in their stored form.
     using Save = std::map<std::string, std::string>;
 
-    EconomyTest() { Engine::Assets::Mount(m_assets.Path()); }
+    /// Each test is a device of its own, with nothing saved on it.
+    EconomyTest() {
+        Engine::Preferences().Close();
+        Engine::Assets::Mount(m_assets.Path());
+    }
 
     /// Stands in for one of the game's tables. Call it before Start.
     void Define(std::string_view table, std::string_view json) {
@@ -40,7 +44,7 @@ public:
     static void Load(const Save& save = {}) {
         for (const auto& [key, text] : save) Engine::Preferences().SetString(key, text);
         Build(
-            R"(<Object name="Loading"><ActionQueue/><EventManager/><Object name="Definitions" template="Managers/DefinitionStore"/></Object>)");
+            R"(<Object name="Loading"><NewGame/><ActionQueue/><EventManager/><Object name="Definitions" template="Managers/DefinitionStore"/></Object>)");
         Await(Core::GameState::Load());
         RunSeconds(0.2);
     }

@@ -1,6 +1,7 @@
 #include "Scripts/Core/Static/GameState.h"
 
 #include "Engine/Async/Timer.h"
+#include "Engine/Async/Waits.h"
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/Immortal.h"
 #include "Engine/Core/Log.h"
@@ -101,6 +102,8 @@ struct SaveState {
     Engine::Timer autoSave;
     /// What the clock read when the game that the last load read was saved.
     Engine::DateTime savedAt;
+    /// Counts the games that have been unloaded, whose late signals must not reach the next.
+    std::uint64_t unloaded = 0;
 };
 
 SaveState& State() { return Engine::Immortal<SaveState>(); }
@@ -249,10 +252,16 @@ Task<> RunLoad(bool isReset, bool ignoreEvents) {
     PostInit();
 }
 
+Task<> InvokeEventNextFrame(GameStateOption keys) {
+    const std::uint64_t game = State().unloaded;
+    co_await Engine::NextFrame();
+    if (State().unloaded == game) GameStateEvents::InvokeEvent(keys);
+}
+
 /// The part of a save that does not wait. Returns whether the sections were staged.
 bool StartSave(GameStateOption keys, bool force, bool ignoreEvents) {
     SaveState& state = State();
-    if (!ignoreEvents && GameState::IsInitialized()) GameStateEvents::InvokeEventNextFrame(keys);
+    if (!ignoreEvents && GameState::IsInitialized()) InvokeEventNextFrame(keys);
     if (!state.canSave) return false;
 
     Stage(keys);
@@ -320,6 +329,25 @@ Task<> GameState::Init(bool ignoreEvents) {
 Task<> GameState::Reset(bool ignoreEvents) {
     co_await Engine::Until([] { return !IsLoading(); });
     co_await RunLoad(true, ignoreEvents);
+}
+
+void GameState::Unload() {
+    SaveState& state = State();
+    FinishFrame();
+    state.canSave = false;
+    state.autoSave.Stop();
+    state.silentChanges = GameStateOption::None;
+    state.savedAt = {};
+    ++state.unloaded;
+    const auto empty = [&]<class T>() {
+        if constexpr (IS_LIST<T>) {
+            m_slot<RecordList<T>>.reset();
+        } else {
+            m_slot<T>.reset();
+        }
+    };
+    [&]<class... T>(SectionList<T...>) { (empty.template operator()<T>(), ...); }(SECTIONS);
+    GameStateCreatures::Update();
 }
 
 void GameState::SaveSync(GameStateOption keys, bool force, bool ignoreEvents) {

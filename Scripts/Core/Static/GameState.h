@@ -66,6 +66,9 @@ public:
     static Engine::Task<> Init(bool ignoreEvents);
     /// Deletes the player's progress and starts a new game.
     static Engine::Task<> Reset(bool ignoreEvents);
+    /// Ends the game in the slots, as a new loading scene does: what the frame's end would save is saved, and every
+    /// slot and what was worked out from it is emptied, so that whoever waits for the saved game waits for the next.
+    static void Unload();
 
     /// Writes the sections to the mirror and marks them for the next batch, which leaves at the end of this frame if
     /// the save is forced. The change signals follow on the next frame.

@@ -63,6 +63,8 @@ void UpdateAndSave() {
 } // namespace
 
 void GameStateCreatures::Update() {
+    s_views.clear();
+    if (!GameState::IsInitialized()) return;
     Rebuild(EventName::None);
     for (const EventName event : TIMED_EVENTS) Rebuild(event);
 }

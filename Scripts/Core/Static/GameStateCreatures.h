@@ -19,6 +19,7 @@ class GameStateCreatures {
 public:
     using List = std::vector<std::shared_ptr<Creature>>;
 
+    /// Empty while no game is loaded.
     static void Update();
     static bool IsInitialized();
 

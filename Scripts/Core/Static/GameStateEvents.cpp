@@ -28,9 +28,4 @@ void GameStateEvents::InvokeEventMainThread(GameStateOption change) {
     ORM::ActionQueue::EnqueueFrame(Engine::Action::Unowned([change] { InvokeEvent(change); }));
 }
 
-Engine::Task<> GameStateEvents::InvokeEventNextFrame(GameStateOption change) {
-    co_await Engine::NextFrame();
-    InvokeEvent(change);
-}
-
 } // namespace Velmora::Games::Tidelorn::Core

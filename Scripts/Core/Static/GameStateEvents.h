@@ -58,7 +58,6 @@ public:
     static void InvokeEvent(GameStateOption change);
     /// At once on the main thread, on the next frame from any other.
     static void InvokeEventMainThread(GameStateOption change);
-    static Engine::Task<> InvokeEventNextFrame(GameStateOption change);
 };
 
 } // namespace Velmora::Games::Tidelorn::Core

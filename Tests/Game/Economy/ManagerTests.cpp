@@ -165,10 +165,12 @@ TEST_F(GameFlow, StoresTheEnergyWithTheTimeEveryMinuteAndAtTheEnd) {
 
     RunFrames(40, 0.25);
     GameManager::Instance()->StatisticUpdater()->AddReset(true);
+    // The game goes with its scene.
+    const auto game = std::static_pointer_cast<Resources>(GameState::Resources().shared_from_this());
     Engine::Runtime::SetPaused(true);
     Engine::Runtime::Quit();
     EXPECT_EQ(Stored<Activity>().LastOnline(), Clock::UtcNow());
-    EXPECT_EQ(Stored<Resources>().Energy(), GameState::Resources().Energy());
+    EXPECT_EQ(Stored<Resources>().Energy(), game->Energy());
     EXPECT_EQ(StatisticsState::CurrentStatistics().History.back().NumberOfPayedResets, 1);
 }
 
