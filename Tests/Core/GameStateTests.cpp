@@ -55,6 +55,8 @@ struct ScriptedCloud : ISaveService {
 class Saving : public EngineTest {
 protected:
     Saving() { GameState::SetSaveService(m_cloud); }
+    // The next test is a device of its own, which has loaded no game yet.
+    ~Saving() override { GameState::Unload(); }
 
     void Load() {
         Await(GameState::Load());
