@@ -35,8 +35,7 @@ DateTime GameClock::Advance(const std::optional<Mark>& last, const Mark& reading
 
 void GameClock::KeepIn(PreferenceStore& store) {
     m_store = &store;
-    if (std::optional<Mark> kept = FromText(store.GetString(KEY))) m_last = std::move(kept);
-    else m_last.reset();
+    m_last = FromText(store.GetString(KEY));
     store.SetProducer(KEY, [this](std::string& text) {
         if (m_last) text = ToText(*m_last);
     });

@@ -44,16 +44,16 @@ protected:
 
     void Take(const Step& step) {
         switch (step.What) {
-        case Step::Play: Clock::Skip(step.Span); break;
-        case Step::SetClock: Clock::Set(step.Span); break;
-        case Step::Suspend: Clock::Suspend(step.Span); break;
-        case Step::Away: Clock::Skip(step.Span); break;
-        case Step::Restart:
-        case Step::Reboot:
-            m_store->Close();
-            (step.What == Step::Reboot ? Clock::Reboot : Clock::Skip)(step.Span);
-            Launch();
-            break;
+            case Step::Play: Clock::Skip(step.Span); break;
+            case Step::SetClock: Clock::Set(step.Span); break;
+            case Step::Suspend: Clock::Suspend(step.Span); break;
+            case Step::Away: Clock::Skip(step.Span); break;
+            case Step::Restart:
+            case Step::Reboot:
+                m_store->Close();
+                (step.What == Step::Reboot ? Clock::Reboot : Clock::Skip)(step.Span);
+                Launch();
+                break;
         }
         Read();
     }
@@ -118,7 +118,9 @@ TEST(GameClock, TakesABootClockBehindItsMarkForAnotherBoot) {
 
 TEST(Clock, SteppedMovesSayWhichClocksMove) {
     Clock::UseStepped(DateTime::FromCivil(2026, 6, 1, 12));
-    const auto clocks = [] { return std::tuple(Clock::UtcNow(), Clock::SinceBoot(), Clock::RealTime(), Clock::BootId()); };
+    const auto clocks = [] {
+        return std::tuple(Clock::UtcNow(), Clock::SinceBoot(), Clock::RealTime(), Clock::BootId());
+    };
     const auto [wall, boot, real, id] = clocks();
     Clock::Set(-2h);
     Clock::Skip(-1h);
