@@ -8,6 +8,7 @@
 #include "Engine/Net/Http.h"
 #include "Engine/Storage/Configuration.h"
 #include "Engine/Storage/PreferenceStore.h"
+#include "Engine/Time/Clock.h"
 #include "Platform/Adverts/HouseAdverts.h"
 #include "Platform/Analytics/LocalAnalytics.h"
 #include "Platform/GameServices/LocalGameServices.h"
@@ -78,6 +79,7 @@ Services& Services::Current() {
 void Services::OpenPreferences() {
     WithAdvice("Move it out of the folder to go on from the cloud's copy of the game.",
                [&] { Preferences().Open(m_folder / "preferences.db"); });
+    Clock::KeepGameTimeIn(Preferences());
 }
 
 void Services::KeepFolder() {

@@ -25,6 +25,13 @@ SECTIONS = ["Settings", "Resources", "Creatures", "Boosts", "Achievements", "Upg
 KEEPING_KILLS = 50
 
 
+def stored_but_the_clock(folder):
+    """The preference store without the game clock's mark, which every launch moves on."""
+    values = stored(folder)
+    values.pop("GameClock")
+    return values
+
+
 def sections(file):
     """The saved game in a preference store, which must hold all of it."""
     with contextlib.closing(sqlite3.connect(f"file:{file}?mode=ro", uri=True)) as database:
@@ -134,19 +141,20 @@ class Saves(SystemTest):
         backend = self.start_backend()
         self.play(save="Early").quit()
         backend.end()
-        before = stored(self.phone)
+        before = stored_but_the_clock(self.phone)
 
         game = self.launch(after=600)
         game.do("until text No connection", "wait 3", "expect no dialog", "expect fits", 'tap "Quit the game"',
                 "expect quit")
         game.quit()
-        self.assertEqual(stored(self.phone), before)
+        self.assertEqual(stored_but_the_clock(self.phone), before)
 
     def test_refusing_privacy_quits_and_keeps_neither_game_nor_account(self):
         game = self.launch()
         game.do("until dialog PrivacyModal", "wait 0.3", "away 5", "tap PrivacyModal.m_DenyButton", "expect quit")
         game.quit()
-        self.assertEqual(stored(self.phone), {"PrivacyAccepted": 0, "ApplePrivacyAccepted": 0, "LoginLocal": 0})
+        self.assertEqual(stored_but_the_clock(self.phone),
+                         {"PrivacyAccepted": 0, "ApplePrivacyAccepted": 0, "LoginLocal": 0})
         for name in ("account", "device", "analytics.jsonl"):
             self.assertFalse((self.phone / name).exists(), name)
 

@@ -6,6 +6,7 @@
 #include "Engine/Localization/Localization.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Configuration.h"
+#include "Engine/Time/Clock.h"
 #include "Platform/Adverts/HouseAdverts.h"
 #include "Tools/Play/SavedGame.h"
 #include "Tools/Play/Sight.h"
@@ -44,6 +45,7 @@ Json Commands::Run(std::string_view line) {
         {"shot", &Commands::Shot},           {"monkey", &Commands::RunMonkey}, {"census", &Commands::Census},
         {"remember", &Commands::Remember},   {"expect", &Commands::Expect},    {"until", &Commands::Until},
         {"clock", &Commands::SetClock},      {"stall", &Commands::Stall},      {"unset", &Commands::Unset},
+        {"suspend", &Commands::Suspend},     {"clocks", &Commands::Clocks},
     };
     m_reply = {{"ok", true}};
     Words words(line);
@@ -102,6 +104,21 @@ void Commands::Stall(Words& words) {
     const double seconds = words.Number();
     if (seconds < 0) throw Engine::ArgumentError("a stall cannot last less than nothing");
     m_player.Stall(seconds);
+}
+
+void Commands::Suspend(Words& words) {
+    const double seconds = words.Number();
+    if (seconds < 0) throw Engine::ArgumentError("a machine cannot sleep less than nothing");
+    m_player.Suspend(seconds);
+}
+
+void Commands::Clocks(Words&) {
+    using Engine::Clock;
+    m_reply["wall"] = Clock::UtcNow().ToIsoString();
+    m_reply["boot"] = Engine::TotalSeconds(Clock::SinceBoot());
+    m_reply["bootId"] = Clock::BootId();
+    m_reply["monotonic"] = Clock::RealTime();
+    m_reply["game"] = Clock::GameNow().ToIsoString();
 }
 
 void Commands::Advert(Words& words) {

@@ -27,6 +27,8 @@ private:
     void Away(Words& words);
     void SetClock(Words& words);
     void Stall(Words& words);
+    void Suspend(Words& words);
+    void Clocks(Words&);
     void Advert(Words& words);
     void Set(Words& words);
     void Unset(Words& words);

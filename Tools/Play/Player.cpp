@@ -77,6 +77,11 @@ void Player::Stall(double seconds) {
     Frame();
 }
 
+void Player::Suspend(double seconds) {
+    Clock::Suspend(FromSeconds(seconds));
+    Frame();
+}
+
 int Player::Draw() {
     int drawCalls = 0;
     QuitOnFailure([&] {

@@ -31,8 +31,10 @@ public:
     void Away(double seconds);
     /// Sets the device's clock forwards or backwards, and runs a frame.
     void SetClock(double seconds);
-    /// The game is stopped between two frames, without being told, as by SIGSTOP or a machine that sleeps.
+    /// The game is stopped between two frames, without being told, as by SIGSTOP.
     void Stall(double seconds);
+    /// The machine sleeps between two frames: as a stall, but the monotonic clock stays.
+    void Suspend(double seconds);
     /// Both give the number of draw calls. A drawing that fails quits the game, as in the window.
     int Draw();
     int Shot(const std::filesystem::path& file);

@@ -17,6 +17,8 @@ struct Relaunch {
 
     size_t LinesDone = 0;
     Engine::DateTime Now;
+    Engine::TimeSpan SinceBoot;
+    int Boot = 1;
     Json Remembered;
 };
 

@@ -1,8 +1,10 @@
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "Engine/Core/Exception.h"
 #include "Engine/Storage/Configuration.h"
@@ -19,8 +21,23 @@ void Say(const Json& reply) {
     std::cout << reply.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
 }
 
+/// One line of standard input, read a byte at a time: the next launch reads on from where this one stopped.
+bool ReadStandardLine(std::string& line) {
+    line.clear();
+    for (char next = 0;;) {
+        const ssize_t count = read(STDIN_FILENO, &next, 1);
+        if (count < 0 && errno == EINTR) continue;
+        if (count != 1) return !line.empty();
+        if (next == '\n') return true;
+        line += next;
+    }
+}
+
 void Prepare(const Options& options, const std::optional<Relaunch>& earlier) {
-    Engine::Clock::UseStepped(earlier ? earlier->Now : options.Now);
+    if (earlier)
+        Engine::Clock::UseStepped(earlier->Now, earlier->SinceBoot, earlier->Boot);
+    else
+        Engine::Clock::UseStepped(options.Now);
     const auto configure = [&] {
         for (const auto& [name, value] : options.Settings) Engine::Configuration::Set(name, value);
     };
@@ -45,12 +62,17 @@ public:
         m_linesDone = earlier->LinesDone;
     }
 
-    /// False if a script has failed.
-    bool Run(std::istream& input) {
+    /// False if a script has failed. Without one, the commands come from standard input.
+    bool Run(std::istream* script) {
         std::string line;
-        for (size_t number = 1; std::getline(input, line); ++number) {
+        const auto next = [&] {
+            return script ? static_cast<bool>(std::getline(*script, line)) : ReadStandardLine(line);
+        };
+        // A script is read again from its start; standard input goes on where the last launch left it.
+        const size_t skipped = script ? m_linesDone : 0;
+        for (size_t number = script ? 1 : m_linesDone + 1; next(); ++number) {
             const Words words(line);
-            if (number <= m_linesDone || words.IsEmpty() || line.starts_with('#') || line.starts_with('@')) continue;
+            if (number <= skipped || words.IsEmpty() || line.starts_with('#') || line.starts_with('@')) continue;
             m_linesDone = number;
             try {
                 Say(Carry(line));
@@ -66,16 +88,23 @@ public:
 
 private:
     Json Carry(std::string_view line) {
+        using Engine::Clock;
         Words words(line);
-        const bool isKill = words.Accept("kill");
+        const bool isReboot = words.Accept("reboot");
+        const bool isKill = isReboot || words.Accept("kill");
         if (!isKill && !words.Accept("restart")) return m_commands.Run(line);
 
-        if (m_options.Script.empty()) throw Engine::InvalidOperationError("only a script can start the game anew");
-        const Engine::TimeSpan absence = Engine::FromSeconds(words.IsEmpty() ? 0 : words.Number());
+        const Engine::TimeSpan span = Engine::FromSeconds(words.IsEmpty() && !isReboot ? 0 : words.Number());
+        words.ExpectEnd();
         if (!isKill) m_player.Quit();
         RefuseErrors();
         Say({{"ok", true}});
-        Relaunch{m_linesDone, Engine::Clock::UtcNow() + absence, m_commands.Remembered()}.Execute(m_arguments);
+        if (isReboot)
+            Clock::Reboot(span);
+        else
+            Clock::Skip(span);
+        Relaunch{m_linesDone, Clock::UtcNow(), Clock::SinceBoot(), Clock::SteppedBoot(), m_commands.Remembered()}
+            .Execute(m_arguments);
     }
 
     void RefuseErrors() const {
@@ -105,7 +134,7 @@ int main(int count, char** arguments) {
         Prepare(*options, earlier);
         std::ifstream script(options->Script);
         Launch launch(*options, arguments, earlier);
-        return launch.Run(options->Script.empty() ? std::cin : script) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return launch.Run(options->Script.empty() ? nullptr : &script) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "tidelorn-play: {}\n{}", error.what(), options ? "" : Options::USAGE);
         return options ? EXIT_FAILURE : 2;
