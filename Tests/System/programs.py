@@ -4,6 +4,7 @@ import contextlib
 import json
 import os
 import resource
+import shutil
 import sqlite3
 import subprocess
 import tempfile
@@ -116,3 +117,12 @@ class SystemTest(unittest.TestCase):
         game = self.launch(*arguments, **keywords)
         game.do("start")
         return game
+
+    def back_up_and_play_on(self):
+        """A copy of an early game on the phone, which then plays on past it and quits. Gives the copy."""
+        self.play(save="Early").quit()
+        backup = shutil.copy(self.phone / "preferences.db", self.root / "backup.db")
+        game = self.play(after=60)
+        game.do("wait 20", "away 0")
+        game.quit()
+        return backup

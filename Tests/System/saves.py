@@ -275,12 +275,8 @@ class Saves(SystemTest):
         self.assertEqual(game.wait(60), 0)
 
     def test_a_restore_keeps_the_game_that_gave_way_once_and_none_that_it_is_already(self):
-        self.play(save="Early").quit()
-        backup = shutil.copy(self.phone / "preferences.db", self.root / "backup.db")
         # Device and cloud agree on a game with more in it than the backup.
-        game = self.play(after=60)
-        game.do("wait 20", "away 0")
-        game.quit()
+        backup = self.back_up_and_play_on()
         replaced = sections(self.phone / "preferences.db")
         self.assertNotEqual(replaced, sections(backup))
 

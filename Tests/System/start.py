@@ -2,7 +2,6 @@
 environment."""
 
 import os
-import shutil
 import signal
 import subprocess
 import time
@@ -50,11 +49,7 @@ class Start(SystemTest):
         self.assertIn("[Audio] Playing without sound", (self.phone / "log.txt").read_text())
 
     def test_a_restore_works_where_tmpdir_names_no_folder(self):
-        self.play(save="Early").quit()
-        backup = shutil.copy(self.phone / "preferences.db", self.root / "backup.db")
-        game = self.play(after=60)
-        game.do("wait 20", "away 0")
-        game.quit()
+        backup = self.back_up_and_play_on()
         kept = set(self.phone.glob("preferences-*.db"))
         said = self.start_for_real("--restore", backup, TMPDIR=str(self.root / "missing"))
         self.assertNotIn("tidelorn: ", said)
