@@ -50,8 +50,8 @@ Task<> BackendClient::SignInWithCode(std::string gameServicesCode) {
 }
 
 Task<> BackendClient::RefreshIfDue() {
-    // A clock that was put back no longer tells how old the token is.
-    const DateTime now = Clock::UtcNow();
+    // Timed on the boot clock, which nobody can set; one behind the issue is another boot's.
+    const TimeSpan now = Clock::SinceBoot();
     if (!m_refreshToken.empty() && (now < m_issuedAt || now >= m_refreshAt)) {
         co_await OpenSession("refresh", {{"refreshToken", m_refreshToken}});
     }
@@ -71,7 +71,7 @@ std::string BackendClient::ItemsUrl(const std::string& playerId, std::string_vie
 }
 
 Task<> BackendClient::OpenSession(std::string method, Items credentials) {
-    const DateTime askedAt = Clock::UtcNow();
+    const TimeSpan askedAt = Clock::SinceBoot();
     const json session = ParseAnswer((co_await Call({.Method = "POST",
                                                      .Url = Configuration::Get("CLOUD_API_URL") + "/auth/" + method,
                                                      .Json = json(credentials).dump()}))

@@ -57,8 +57,8 @@ private:
     std::string m_playerId;
     std::string m_accessToken;
     std::string m_refreshToken;
-    Engine::DateTime m_issuedAt;
-    Engine::DateTime m_refreshAt;
+    Engine::TimeSpan m_issuedAt{};
+    Engine::TimeSpan m_refreshAt{};
 };
 
 } // namespace Platform

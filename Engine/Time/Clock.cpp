@@ -84,6 +84,8 @@ void Clock::UseStepped(DateTime now, TimeSpan sinceBoot, int boot) {
     s_steppedSinceBoot = sinceBoot;
     s_steppedBoot = boot;
     s_isStepped = true;
+    // What the game's clock read on the machine before says nothing of this one; a store opened later tells its own.
+    s_gameClock.Forget();
 }
 
 void Clock::Skip(TimeSpan span) {

@@ -31,6 +31,8 @@ public:
     void KeepIn(PreferenceStore& store);
     /// The game's time at `reading`, which becomes the last mark.
     DateTime Read(const Mark& reading);
+    /// Forgets the last mark, as on a machine that the game has never run on: the next reading is the wall clock's.
+    void Forget() { m_last.reset(); }
 
 private:
     static constexpr const char* KEY = "GameClock";

@@ -124,7 +124,9 @@ TEST_F(CloudSave, OnlyUnforcedBatchesAreThrottled) {
     RunSeconds(1.1);
     EXPECT_TRUE(Save(false));
     Clock::Skip(-24h);
-    EXPECT_TRUE(Save(false));
+    EXPECT_FALSE(Save(false)) << "the game's clock has not moved";
+    RunSeconds(1.1);
+    EXPECT_TRUE(Save(false)) << "and the clock set back holds no save up";
 }
 
 TEST_F(CloudSave, SendsNothingWithoutAPlayer) {

@@ -267,7 +267,7 @@ TEST_F(Saving, TheLoadTakesTheBetterCopyAndBringsTheOtherUpToDate) {
     EXPECT_THAT(Infos, Contains("[GameState] Local Save is newer than Cloud Save: 131 > 100 + 30 seconds"));
 }
 
-TEST_F(Saving, StampsThatLieAheadOfTheClockMoveBackWithIt) {
+TEST_F(Saving, StampsOfASaveFromAClockAheadMoveBackSoThatNoWaitIsLongerThanUsual) {
     const Engine::DateTime now = TLTime::Now();
     const Engine::DateTime ahead = now + std::chrono::days(365);
     const auto stamp = [](Engine::DateTime time) { return fmt::format(R"({{"m_Ticks":{}}})", time.Ticks()); };
@@ -279,7 +279,8 @@ TEST_F(Saving, StampsThatLieAheadOfTheClockMoveBackWithIt) {
     } cases[] = {
         // Saved by a clock a year ahead: each stamp moves back by the year, and the boost keeps its two hours.
         {ahead, now + 2h, now - 3h, now - 1h, now - 5h},
-        // Saved by a clock that read the same as now, by a build that left stamps ahead: they come to now.
+        // Saved by a clock that read the same as now, by a build that left stamps ahead: they come to now, and the
+        // boost keeps what it had left at the save.
         {now, ahead + 2h, now, now, now},
     };
     for (const auto& row : cases) {
@@ -302,7 +303,7 @@ TEST_F(Saving, StampsThatLieAheadOfTheClockMoveBackWithIt) {
         EXPECT_EQ(ticksOf(GameState::Activity().LastStreakRegisterd()), ticksOf(row.streak));
         EXPECT_EQ(ticksOf((*GameState::Bundles().begin())->UnlockTime()), ticksOf(row.unlocked));
         EXPECT_EQ((*GameState::Bundles().begin())->BuyTime(), Engine::DateTime());
-        EXPECT_EQ(ticksOf(GameState::Activity().LastOnline()), ticksOf(ahead)) << "the time until then has been paid";
+        EXPECT_EQ(ticksOf(GameState::Activity().LastOnline()), ticksOf(now)) << "the absence counts from now on";
         EXPECT_THAT(Mirrored(Key::Boosts), HasSubstr(stamp(GameState::Boosts().BoosterEndTime())));
     }
 }

@@ -192,11 +192,13 @@ TEST_F(SharedBackend, WhenTwoDevicesHaveGoneTheirOwnWaysTheGameThatLosesIsKept) 
     Start(m_folder.Path());
     EXPECT_EQ(GameState::VIP().Level(), 2);
     EXPECT_THAT(KeptLevels(m_folder.Path()), ElementsAre(Key(1)));
-    Engine::Clock::Skip(-45s);
+    // This device's clock runs 45 s behind the other's.
+    Engine::Clock::UseStepped(Engine::Clock::UtcNow() - 45s);
     GameState::VIP().SetLevel(4);
     Await(GameState::Flush());
     Stop();
 
+    Engine::Clock::UseStepped(Engine::Clock::UtcNow() + 45s);
     Start(m_secondFolder.Path());
     EXPECT_EQ(GameState::VIP().Level(), 3);
     EXPECT_THAT(KeptLevels(m_secondFolder.Path()), ElementsAre(Key(4)));

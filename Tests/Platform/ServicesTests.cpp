@@ -47,17 +47,22 @@ TEST_F(ServicesTest, AchievementProgressOnlyRisesAndOutlivesTheRun) {
                 testing::ElementsAre(AchievementRecord{"first", 40}));
 }
 
-TEST_F(ServicesTest, TheAccessTokenIsRenewedAtHalfItsLifeOrWhenTheClockGoesBack) {
+TEST_F(ServicesTest, TheAccessTokenIsRenewedAtHalfItsLifeWhereverTheWallClockIsSet) {
     using namespace std::chrono_literals;
     BackendClient& backend = Services->Backend;
     Await(backend.SignInAnonymously());
     const std::string player = backend.PlayerId();
 
-    for (const auto& [absence, isRenewed] : {std::pair{29min, false}, {2min, true}, {1min, false}, {-5min, true}}) {
+    const std::tuple<TimeSpan, TimeSpan, bool> cases[] = {{29min, 0min, false}, {2min, 0min, true},
+                                                          {1min, 0min, false},  {0min, -5h, false},
+                                                          {0min, 5h, false},    {30min, 0min, true}};
+    for (const auto& [absence, clockSet, isRenewed] : cases) {
+        SCOPED_TRACE(Engine::TotalSeconds(absence + clockSet));
         const std::string before = backend.AccessToken();
         Clock::Skip(absence);
+        Clock::Set(clockSet);
         EXPECT_THAT(Await(backend.LoadItems({"Stats"})).Values, testing::IsEmpty());
-        EXPECT_EQ(backend.AccessToken() != before, isRenewed) << absence.count();
+        EXPECT_EQ(backend.AccessToken() != before, isRenewed);
     }
     EXPECT_EQ(backend.PlayerId(), player);
 }

@@ -31,7 +31,7 @@ Engine::DateTime EventData::EndTime() const {
 }
 
 Engine::DateTime EventData::GetRepeatingDateTime(Engine::DateTime date, Engine::TimeSpan tollerance) {
-    const Engine::DateTime now = Engine::Clock::UtcNow();
+    const Engine::DateTime now = Engine::Clock::GameNow();
     const Engine::DateTime earliest = now - tollerance;
     if (earliest <= date && date <= earliest + std::chrono::days(365)) return date;
     return date.AddYears(now.Year() - date.Year());

@@ -4,13 +4,13 @@
 
 namespace Velmora::Games::Tidelorn::Core {
 
-/// The game has been paused, or has come back.
+/// The game has been paused, or has come back, at times of the game's own clock.
 class PauseChangeArgs {
 public:
     PauseChangeArgs(bool isPaused, Engine::DateTime pauseStartedAt)
         : m_isPaused(isPaused),
           m_pauseStartedAt(pauseStartedAt),
-          m_pauseDuration(Engine::Clock::UtcNow() - pauseStartedAt) {}
+          m_pauseDuration(Engine::Clock::GameNow() - pauseStartedAt) {}
 
     bool IsPaused() const { return m_isPaused; }
     Engine::DateTime PauseStartedAt() const { return m_pauseStartedAt; }

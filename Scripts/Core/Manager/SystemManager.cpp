@@ -2,7 +2,6 @@
 
 #include "Engine/Host/Screen.h"
 #include "Scripts/Core/Initialization/Loader.h"
-#include "Scripts/Core/Static/ClockSetBack.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
 #include "Scripts/Core/Static/TLTime.h"
@@ -50,7 +49,7 @@ void SystemManager::UpdateOrientation() {
 
 void SystemManager::UpdatePausedState(bool isPaused) {
     if (m_isPaused.exchange(isPaused) == isPaused) return;
-    if (isPaused || m_pauseStartedAt == DateTime()) m_pauseStartedAt = Clock::UtcNow();
+    if (isPaused || m_pauseStartedAt == DateTime()) m_pauseStartedAt = Clock::GameNow();
     OnPausedChanged.Invoke(this, {isPaused, m_pauseStartedAt});
 }
 
@@ -70,16 +69,16 @@ void SystemManager::OnDisable() {
 }
 
 void SystemManager::OnStart() {
-    m_pauseStartedAt = Clock::UtcNow();
+    m_pauseStartedAt = Clock::GameNow();
     UpdateFrameRate();
 }
 
 void SystemManager::OnFrame() {
     if (m_isPaused) return;
-    // The game can be stopped without being told, as when the machine goes to sleep.
-    if (Clock::UtcNow() - m_pauseStartedAt > LONGEST_FRAME) OnPausedChanged.Invoke(this, {false, m_pauseStartedAt});
-    m_pauseStartedAt = Clock::UtcNow();
-    ClockSetBack::Watch();
+    // The game can be stopped without being told, as when the machine goes to sleep. The game's clock tells, and a
+    // device's clock that is merely set forward does not.
+    if (Clock::GameNow() - m_pauseStartedAt > LONGEST_FRAME) OnPausedChanged.Invoke(this, {false, m_pauseStartedAt});
+    m_pauseStartedAt = Clock::GameNow();
 }
 
 void SystemManager::ApplySettings() {

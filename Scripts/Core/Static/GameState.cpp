@@ -15,10 +15,10 @@
 #include "Scripts/Core/Services/Save/SaveBackups.h"
 #include "Scripts/Core/Services/Save/SaveBatcher.h"
 #include "Scripts/Core/Services/Save/SaveCopies.h"
-#include "Scripts/Core/Static/ClockSetBack.h"
 #include "Scripts/Core/Static/GameStateCreatures.h"
 #include "Scripts/Core/Static/GameStateEvents.h"
 #include "Scripts/Core/Static/GameStateFactory.h"
+#include "Scripts/Core/Static/StampsAhead.h"
 
 namespace Velmora::Games::Tidelorn::Core {
 
@@ -100,7 +100,7 @@ struct SaveState {
     GameStateOption silentChanges = GameStateOption::None;
     Task<> frameEnd;
     Engine::Timer autoSave;
-    /// What the clock read when the game that the last load read was saved.
+    /// What the game's clock read when the game that the last load read was saved.
     Engine::DateTime savedAt;
     /// Counts the games that have been unloaded, whose late signals must not reach the next.
     std::uint64_t unloaded = 0;
@@ -108,9 +108,9 @@ struct SaveState {
 
 SaveState& State() { return Engine::Immortal<SaveState>(); }
 
-/// The time of a save, as it is stored.
+/// The time of a save by the game's own clock, as it is stored.
 std::string LastUpdatedText() {
-    const Engine::TimeSpan sinceYearOne(Engine::Clock::UtcNow().Ticks());
+    const Engine::TimeSpan sinceYearOne(Engine::Clock::GameNow().Ticks());
     return std::to_string(sinceYearOne / std::chrono::seconds(1));
 }
 
@@ -240,7 +240,7 @@ Task<> RunLoad(bool isReset, bool ignoreEvents) {
     state.canSave = true;
     // Sections that stayed behind from the copy that lost would come back whenever the mirror next wins.
     LocalSaveService::SaveKeysSync(GameState::GetValues(GameStateOption::All));
-    ClockSetBack::AfterLoad(state.savedAt);
+    StampsAhead::Settle(state.savedAt);
     GameStateCreatures::Update();
     if (fresh != GameStateOption::None) {
         co_await GameState::Save(fresh, true, true);

@@ -10,6 +10,10 @@ TLTime& TLTime::Instance() {
 }
 
 Engine::DateTime TLTime::Now() {
+    return GameState::IsMocked() ? StartTime() + Engine::FromSeconds(TimeAsDouble()) : Engine::Clock::GameNow();
+}
+
+Engine::DateTime TLTime::WallNow() {
     return GameState::IsMocked() ? StartTime() + Engine::FromSeconds(TimeAsDouble()) : Engine::Clock::UtcNow();
 }
 

@@ -8,8 +8,12 @@ namespace Velmora::Games::Tidelorn::Core {
 /// simulation scale of 2 or more speeds up game time for everyone at once.
 class TLTime {
 public:
-    /// The source of every saved time: UTC, or in mock mode the start time plus game time.
+    /// The source of every saved time and of every span that a rule measures: the game's own time, which no setting of
+    /// the device's clock moves (`Engine::GameClock`), or in mock mode the start time plus game time.
     static Engine::DateTime Now();
+    /// What the player reads and the system is told, such as the hour of the day: the device's clock, or in mock mode
+    /// the mocked time.
+    static Engine::DateTime WallNow();
     static Engine::TimeSpan NowAsTimeSpan() { return Engine::TimeSpan(Now().Ticks()); }
     static Engine::DateTime StartTime() { return Instance().m_startTime; }
     static void MockStartTime(Engine::DateTime startTime) { Instance().m_startTime = startTime; }

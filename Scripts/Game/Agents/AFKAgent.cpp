@@ -86,7 +86,8 @@ void AFKAgent::CollectTriple(Answer onAnswered) {
 }
 
 bool AFKAgent::RefuseUnlessReady(const Answer& onAnswered) {
-    if (IsInitialized()) return false;
+    // A load may have put another game in place of the one that the offer was made in, which owes nothing.
+    if (IsInitialized() && m_offer.IsOfThisGame()) return false;
     Fail(onAnswered);
     return true;
 }
@@ -97,15 +98,16 @@ void AFKAgent::Fail(const Answer& onAnswered) const {
 }
 
 void AFKAgent::CollectBeforeQuit() {
-    if (IsInitialized() && !m_hasPaid) Pay(1);
+    if (IsInitialized() && !m_hasPaid && m_offer.IsOfThisGame()) Pay(1);
 }
 
 void AFKAgent::Pay(int times, const Answer& onAnswered) {
     m_hasPaid = true;
+    // The energy goes only where the time away has counted, and never into a game that a load has put in place.
+    if (!m_offer.Pay()) return Fail(onAnswered);
     ResourceManager::Instance()->AddEnergy(m_defaultReward * times, ORM::GameMode::Default);
     ResourceManager::Instance()->AddEnergy(m_eventReward * times, ORM::GameMode::Event);
 
-    m_offer.Pay();
     // Stored with the stamp, so that a game killed now neither pays the absence again nor forgets the payment.
     GameState::Resources().Save(true);
     OnCollected.Invoke();

@@ -27,7 +27,7 @@ Engine::TimeSpan Absence::Length() {
 
 void Absence::Stamp() {
     Core::Activity& activity = GameState::Activity();
-    // A clock that has been set back would otherwise pay again what has been played or paid since.
+    // A stamp ahead of the clock, from a save made elsewhere, is not taken back.
     activity.SetReached(std::max(activity.Reached(), TLTime::Now()));
     activity.SetLastOnline(activity.Reached() - activity.OnOffer());
 }
@@ -46,17 +46,22 @@ void Absence::Offer::Open(Engine::TimeSpan span) {
     Stamp();
 }
 
-void Absence::Offer::Pay() {
-    Core::Activity& activity = GameState::Activity();
-    const bool isOfThisGame = m_game.get() == &activity;
+bool Absence::Offer::IsOfThisGame() const {
+    return m_game && GameState::IsInitialized() && m_game.get() == &GameState::Activity();
+}
+
+bool Absence::Offer::Pay() {
+    const bool isOfThisGame = IsOfThisGame();
     Withdraw();
-    if (!isOfThisGame) return;
+    if (!isOfThisGame) return false;
     if (Core::SystemManager::IsPaused()) {
         // The stamp passes over the span, and not over the pause.
+        Core::Activity& activity = GameState::Activity();
         activity.SetLastOnline(activity.Reached() - activity.OnOffer());
     } else {
         Stamp();
     }
+    return true;
 }
 
 void Absence::Offer::Withdraw() {

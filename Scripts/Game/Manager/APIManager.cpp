@@ -271,7 +271,7 @@ Task<> APIManager::InitPush() {
         for (const Push& push : PUSHES) co_await Service().CancelLocalNotification(push.Id);
         for (const Push& push : PUSHES) {
             co_await Service().ScheduleLocalNotification(push.Id, GetRandomNotificationMessage(push.Name), push.Group,
-                                                         TLTime::Now() + push.Delay);
+                                                         TLTime::WallNow() + push.Delay);
         }
     } catch (const std::exception&) {
         ReportFailure("Error initializing Push Notifications");
@@ -291,7 +291,7 @@ Task<> APIManager::AskForPushPermission() {
 
 std::string APIManager::GetRandomNotificationMessage(NotificationName name) {
     const std::string key =
-        fmt::format("Push_{}_{}_{}", NameOf(name), PartOfDay(TLTime::Now().Hour()), Random::Range(1, 3));
+        fmt::format("Push_{}_{}_{}", NameOf(name), PartOfDay(TLTime::WallNow().Hour()), Random::Range(1, 3));
     return LocalizedText("Notifications", key).Resolve();
 }
 

@@ -41,7 +41,8 @@ Engine::Task<> EventManager::TryInit() {
 
 Engine::Task<> EventManager::InitDefinition() {
     const auto definition = co_await DefinitionStore::Require<EventDefinition>();
-    const Engine::DateTime now = Engine::Clock::UtcNow();
+    // The calendar follows the game's own clock, so that no setting of the device's clock brings back a year's pass.
+    const Engine::DateTime now = Engine::Clock::GameNow();
 
     for (const EventData& event : definition->Events()) {
         if (event.Key() == EventName::None) continue;

@@ -212,19 +212,32 @@ struct OfflineEarnings : SmallEconomyTest {
     int Failures = 0;
 };
 
-TEST_F(OfflineEarnings, PayOnceTwiceOrThreeTimes) {
+TEST_F(OfflineEarnings, PayOnceTwiceOrThreeTimesButOnlyOnceForOneAbsence) {
     Open(2h).Collect();
     EXPECT_FLOAT_EQ(Energy(), 21'600);
+    Agent->Collect();
+    EXPECT_FLOAT_EQ(Energy(), 21'600) << "the absence has been paid";
 
-    Agent->CollectTriple();
-    Agent->CollectTriple();
+    Open(2h).CollectTriple();
+    Open(2h).CollectTriple();
     EXPECT_FLOAT_EQ(Energy(), 4 * 21'600);
-    EXPECT_EQ(Failures, 1) << "the price could be paid only once";
+    EXPECT_EQ(Failures, 2) << "the price could be paid only once";
 
     GameState::Bundles().Add(Engine::FromJson<std::shared_ptr<Bundle>>(R"({"m_Id": 1, "m_BuyTime": {"m_Ticks": 1}})"));
     RunFrames(2);
-    Agent->CollectDouble();
+    Open(2h).CollectDouble();
     EXPECT_FLOAT_EQ(Energy(), 6 * 21'600);
+}
+
+TEST_F(OfflineEarnings, AreNeitherPaidNorChargedInAGameThatALoadHasPutInPlace) {
+    AFKAgent& agent = Open(2h);
+    Load({{"Creatures", CreaturesUpTo(2, 1)}, {"Resources", R"({"m_Currency": 15})"}});
+    agent.CollectTriple();
+    agent.Collect();
+    agent.CollectBeforeQuit();
+    EXPECT_EQ(Energy(), 0);
+    EXPECT_EQ(GameState::Resources().Currency(), 15);
+    EXPECT_EQ(Failures, 2);
 }
 
 TEST_F(OfflineEarnings, AreStoredWithTheirStampSoThatNoAbsencePaysTwice) {
@@ -264,7 +277,7 @@ TEST_F(OfflineEarnings, OnOfferAreHeldBackInTheGameThatOfferedThemAlone) {
     Load({{"Creatures", CreaturesUpTo(1)}});
     Absence::Stamp();
     EXPECT_LT(TLTime::Now() - GameState::Activity().LastOnline(), 1s) << "nothing of this game is on offer";
-    offer->Pay();
+    EXPECT_FALSE(offer->Pay()) << "the game that offered it is gone";
     offer.reset();
     EXPECT_LT(TLTime::Now() - GameState::Activity().LastOnline(), 1s);
 

@@ -147,7 +147,7 @@ TEST_F(Offers, ChestsComeInTurnAndOpenOnceADay) {
     EXPECT_EQ(agent.NextLoginBonusTime(), Time::Now() + 24h);
 }
 
-TEST_F(Offers, AChestOnOfferIsOutOfDateOnceItsCooldownHasRunOutOrTheClockHasGoneBackIntoIt) {
+TEST_F(Offers, AChestOnOfferIsOutOfDateOnceItsCooldownHasRunOutAndNoClockSetBackTakesItAway) {
     Define("Lootboxes", R"({"m_Lootboxes": [{"m_Type": "Bronze", "m_Rewards": [{"m_Type": "Text"}]}]})");
     Open(0);
     GameState::Unlocks().SetIsShopUnlocked(false);
@@ -167,12 +167,12 @@ TEST_F(Offers, AChestOnOfferIsOutOfDateOnceItsCooldownHasRunOutOrTheClockHasGone
     EXPECT_TRUE(agent.IsReady());
     EXPECT_FALSE(agent.IsOutOfDate());
 
-    Engine::Clock::Skip(-2h);
-    EXPECT_TRUE(agent.IsOutOfDate()) << "the chest is on its cooldown again";
-    agent.Update(true);
-    EXPECT_FALSE(agent.IsReady());
-    Engine::Clock::Skip(-48h);
-    EXPECT_FALSE(agent.IsOutOfDate()) << "before its last opening a chest is not ready either";
+    for (const Engine::TimeSpan back : {-2h, -48h}) {
+        Engine::Clock::Skip(back);
+        agent.Update(true);
+        EXPECT_FALSE(agent.IsOutOfDate()) << "the game's clock has not gone back";
+        EXPECT_TRUE(agent.IsReady());
+    }
 }
 
 TEST_F(Offers, AnEmptyChestTakesNoToken) {

@@ -58,8 +58,8 @@ Task<SaveValues> CloudSaveService::LoadKeys(GameStateOption keys) {
 }
 
 Task<bool> CloudSaveService::SaveKeys(SaveValues values, bool force) {
-    // The gap is negative after the clock has been put back, which must not hold saves up until it catches up.
-    if (!force && std::chrono::abs(Clock::UtcNow() - m_lastSaveTime) < MIN_SAVE_INTERVAL) co_return false;
+    // The game's clock never goes back, but a device's that the tests step anew can.
+    if (!force && std::chrono::abs(Clock::GameNow() - m_lastSaveTime) < MIN_SAVE_INTERVAL) co_return false;
     SyncMark mark{AuthenticationHelper::PlayerID(), SaveCopies::LastUpdated(values)};
     if (const auto agreed = SyncMark::Load(); agreed && agreed->PlayerId == mark.PlayerId) {
         mark.Revision = agreed->Revision;
@@ -69,7 +69,7 @@ Task<bool> CloudSaveService::SaveKeys(SaveValues values, bool force) {
         mark.Revision = *revision;
         mark.Save();
     }
-    m_lastSaveTime = Clock::UtcNow();
+    m_lastSaveTime = Clock::GameNow();
     co_return revision.has_value();
 }
 

@@ -66,8 +66,7 @@ void ActivityUpdater::OnQuit() {
     Activity& activity = GameState::Activity();
     activity.SetTotalPlaytime(activity.TotalPlaytime() + Engine::FromSeconds(TLTime::TimeAsDouble()));
 
-    // The pause is measured by the clock of the pause's own start.
-    Absence::StampAtQuit(Clock::UtcNow() - m_pausedAt);
+    Absence::StampAtQuit(Clock::GameNow() - m_pausedAt);
     GameState::Resources().Save(true);
 }
 
@@ -77,7 +76,6 @@ void ActivityUpdater::OnGameStart() {
     if (isOffered) {
         ModalManager::Instance()->ShowClaimEnergyModal();
     } else {
-        // The first stamp of the run, which no clock that is set back afterwards may move back.
         Absence::Stamp();
     }
 }
@@ -87,12 +85,12 @@ void ActivityUpdater::OnPausedChanged(const PauseChangeArgs& pause) {
         m_pausedAt = pause.PauseStartedAt();
         return;
     }
-    // A clock that was set back during the pause, or is being put right after that, has not been away.
+    // What a dialog of this game already offers, or has paid, is not away again.
     const Engine::TimeSpan away = std::min(pause.PauseDuration(), Absence::Length());
     if (away < Absence::SHORTEST_PAID) return;
-    if (std::chrono::abs(Clock::UtcNow() - m_energyModalShownAt) < SAME_RETURN) return;
+    if (Clock::GameNow() - m_energyModalShownAt < SAME_RETURN) return;
 
-    m_energyModalShownAt = Clock::UtcNow();
+    m_energyModalShownAt = Clock::GameNow();
     ModalManager::Instance()->ShowClaimEnergyModal(away);
 }
 
