@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <mutex>
 
 #include <time.h>
 
@@ -61,7 +62,13 @@ std::string Clock::BootId() {
     return id;
 }
 
-DateTime Clock::GameNow() { return s_gameClock.Read({BootId(), SinceBoot(), UtcNow()}); }
+DateTime Clock::GameNow() {
+    // Read under one lock with the mark: a boot clock read before another thread's later mark would look like a boot
+    // of its own.
+    static std::mutex s_reading;
+    const std::scoped_lock lock(s_reading);
+    return s_gameClock.Read({BootId(), SinceBoot(), UtcNow()});
+}
 
 void Clock::KeepGameTimeIn(PreferenceStore& store) {
     s_gameClock.KeepIn(store);

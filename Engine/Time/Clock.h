@@ -24,7 +24,7 @@ public:
     /// What tells this boot of the machine from the others, on any thread.
     static std::string BootId();
 
-    /// The game's own time, on the main thread: see `GameClock`. Spans that a rule measures are read on it.
+    /// The game's own time, on any thread: see `GameClock`. Spans that a rule measures are read on it.
     static DateTime GameNow();
     /// Keeps the game's time in the store, which has just been opened, and goes on from what it keeps.
     static void KeepGameTimeIn(PreferenceStore& store);

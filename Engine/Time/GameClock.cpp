@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "Engine/Async/MainThread.h"
 #include "Engine/Storage/PreferenceStore.h"
 
 namespace Engine {
@@ -34,17 +35,34 @@ DateTime GameClock::Advance(const std::optional<Mark>& last, const Mark& reading
 }
 
 void GameClock::KeepIn(PreferenceStore& store) {
-    m_store = &store;
-    m_last = FromText(store.GetString(KEY));
+    std::optional<Mark> kept = FromText(store.GetString(KEY));
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_store = &store;
+        m_last = std::move(kept);
+    }
     store.SetProducer(KEY, [this](std::string& text) {
+        const std::scoped_lock lock(m_mutex);
         if (m_last) text = ToText(*m_last);
     });
 }
 
 DateTime GameClock::Read(const Mark& reading) {
-    m_last = Mark{reading.BootId, reading.SinceBoot, Advance(m_last, reading)};
-    if (m_store) m_store->MarkChanged(KEY);
-    return m_last->Now;
+    DateTime now;
+    PreferenceStore* store = nullptr;
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_last = Mark{reading.BootId, reading.SinceBoot, Advance(m_last, reading)};
+        now = m_last->Now;
+        store = m_store;
+    }
+    if (store && MainThread::IsCurrent()) store->MarkChanged(KEY);
+    return now;
+}
+
+void GameClock::Forget() {
+    const std::scoped_lock lock(m_mutex);
+    m_last.reset();
 }
 
 } // namespace Engine

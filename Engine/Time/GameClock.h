@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -26,17 +27,18 @@ public:
     /// The game's time at `reading`, whose `Now` is the wall clock's, after the game's last mark if it has one.
     static DateTime Advance(const std::optional<Mark>& last, const Mark& reading);
 
-    /// Goes on from the mark that the store keeps, and keeps the marks there from now on. What was read before is
-    /// forgotten: a store that has not been opened yet knows nothing of the game's past.
+    /// Goes on from the mark that the store keeps, and keeps the marks there from now on, on the main thread. What was
+    /// read before is forgotten: a store that has not been opened yet knows nothing of the game's past.
     void KeepIn(PreferenceStore& store);
-    /// The game's time at `reading`, which becomes the last mark.
+    /// The game's time at `reading`, which becomes the last mark; on any thread. The store is told on the main thread.
     DateTime Read(const Mark& reading);
     /// Forgets the last mark, as on a machine that the game has never run on: the next reading is the wall clock's.
-    void Forget() { m_last.reset(); }
+    void Forget();
 
 private:
     static constexpr const char* KEY = "GameClock";
 
+    std::mutex m_mutex;
     std::optional<Mark> m_last;
     PreferenceStore* m_store = nullptr;
 };

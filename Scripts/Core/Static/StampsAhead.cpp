@@ -40,12 +40,12 @@ void StampsAhead::Settle(Engine::DateTime savedAt) {
     LoginBonus& chests = GameState::LoginBonus();
     for (const LootboxType chest : {LootboxType::Bronze, LootboxType::Silver, LootboxType::Gold}) {
         MoveBack(chests.LastOpened(chest), now, ahead, moved,
-                     [&](Engine::DateTime time) { chests.SetLastOpened(chest, time); });
+                 [&](Engine::DateTime time) { chests.SetLastOpened(chest, time); });
     }
 
     Activity& activity = GameState::Activity();
     MoveBack(activity.LastStreakRegisterd(), now, ahead, moved,
-                 [&](Engine::DateTime time) { activity.SetLastStreakRegisterd(time); });
+             [&](Engine::DateTime time) { activity.SetLastStreakRegisterd(time); });
     MoveBack(activity.StartTime(), now, ahead, moved, [&](Engine::DateTime time) { activity.SetStartTime(time); });
     // The absence too counts on from where it stood by the other clock.
     MoveBack(activity.LastOnline(), now, ahead, moved, [&](Engine::DateTime time) { activity.SetLastOnline(time); });
@@ -54,13 +54,14 @@ void StampsAhead::Settle(Engine::DateTime savedAt) {
         MoveBack(bundle->UnlockTime(), now, ahead, moved, [&](Engine::DateTime time) { bundle->SetUnlockTime(time); });
         MoveBack(bundle->BuyTime(), now, ahead, moved, [&](Engine::DateTime time) { bundle->SetBuyTime(time); });
         MoveBack(bundle->LastClaimTime(), now, ahead, moved,
-                     [&](Engine::DateTime time) { bundle->SetLastClaimTime(time); });
+                 [&](Engine::DateTime time) { bundle->SetLastClaimTime(time); });
     }
 
     if (moved > 0) {
-        Engine::Log::Warning("[Time] {} stamps of the loaded game lay ahead of the game's clock, which is {:.0f} s behind "
-                             "the save's: they move back",
-                             moved, Engine::TotalSeconds(ahead));
+        Engine::Log::Warning(
+            "[Time] {} stamps of the loaded game lay ahead of the game's clock, which is {:.0f} s behind "
+            "the save's: they move back",
+            moved, Engine::TotalSeconds(ahead));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "Engine/Storage/PreferenceStore.h"
 #include "Tests/Common/TemporaryFolder.h"
@@ -130,6 +131,29 @@ TEST(Clock, SteppedMovesSayWhichClocksMove) {
     EXPECT_EQ(clocks(), std::tuple(wall, boot + 3h, real + 3600, id));
     Clock::Reboot(-1h);
     EXPECT_EQ(clocks(), std::tuple(wall - 1h, TimeSpan{}, real + 3600, "stepped-2"));
+}
+
+TEST(Clock, TheGameTimeNeverJumpsWhicheverThreadsReadIt) {
+    const DateTime start = DateTime::FromCivil(2026, 6, 1, 12);
+    Clock::UseStepped(start);
+    Clock::GameNow();
+    Clock::Set(YEAR);
+    std::vector<std::jthread> readers;
+    std::atomic<int> faults = 0;
+    for (int i = 0; i < 4; ++i) {
+        readers.emplace_back([&] {
+            DateTime last = start;
+            for (int read = 0; read < 20'000; ++read) {
+                const DateTime now = Clock::GameNow();
+                if (now < last || now > start + 1h) ++faults;
+                last = now;
+            }
+        });
+    }
+    for (int step = 0; step < 2'000; ++step) Clock::Skip(1ms);
+    readers.clear();
+    EXPECT_EQ(faults, 0);
+    EXPECT_EQ(Clock::GameNow(), start + 2s);
 }
 
 TEST(Clock, ReadsTheMachinesBootClockAndBootId) {
