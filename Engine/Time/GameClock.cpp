@@ -18,7 +18,8 @@ std::optional<GameClock::Mark> FromText(const std::optional<std::string>& text) 
     std::int64_t sinceBoot = 0;
     std::int64_t now = 0;
     std::string bootId;
-    if (!(stream >> sinceBoot >> now)) return std::nullopt;
+    // A boot clock never reads less than nothing; a mark that says so is damaged, and tells nothing.
+    if (!(stream >> sinceBoot >> now) || sinceBoot < 0) return std::nullopt;
     stream >> bootId;
     return GameClock::Mark{bootId, TimeSpan(sinceBoot), DateTime(now)};
 }

@@ -109,6 +109,16 @@ TEST_F(GameClockTest, TakesTheWallClockAtTheFirstStartAndKeepsItsMarkOnTheDevice
     EXPECT_EQ(Read(), Clock::UtcNow() + 24h + 1min);
 }
 
+TEST_F(GameClockTest, TakesADamagedMarkForNone) {
+    for (const char* mark : {"", "x", "-9223372036854775807 0 stepped-1", "3600"}) {
+        SCOPED_TRACE(mark);
+        m_store->SetString("GameClock", mark);
+        m_store->Close();
+        Launch();
+        EXPECT_EQ(Read(), Clock::UtcNow());
+    }
+}
+
 TEST(GameClock, TakesABootClockBehindItsMarkForAnotherBoot) {
     const DateTime noon = DateTime::FromCivil(2026, 6, 1, 12);
     const GameClock::Mark last{"a", 5h, noon};
