@@ -4,6 +4,7 @@
 #include "Scripts/Core/Services/Save/SaveCopies.h"
 #include "Scripts/Core/Static/GameState.h"
 #include "Scripts/Core/Static/GameStateCreatures.h"
+#include "Scripts/Core/Static/StampsAhead.h"
 #include "Scripts/Core/Static/TLTime.h"
 #include "Tools/Fuzz/Targets.h"
 
@@ -36,6 +37,23 @@ void Use() {
     }
 }
 
+/// Whatever clock the save came from, no wait runs from a stamp ahead of now once the load has settled its stamps.
+void Settle(const SaveValues& values) {
+    StampsAhead::Settle(SaveCopies::SavedAt(values));
+    const Engine::DateTime now = TLTime::Now();
+    const Activity& activity = GameState::Activity();
+    bool isSettled =
+        activity.LastOnline() <= now && activity.LastStreakRegisterd() <= now && activity.StartTime() <= now;
+    for (const LootboxType chest : {LootboxType::Bronze, LootboxType::Silver, LootboxType::Gold}) {
+        isSettled = isSettled && GameState::LoginBonus().LastOpened(chest) <= now;
+    }
+    for (const auto& bundle : GameState::Bundles()) {
+        isSettled =
+            isSettled && bundle->UnlockTime() <= now && bundle->BuyTime() <= now && bundle->LastClaimTime() <= now;
+    }
+    Require(isSettled, "no stamp lies ahead of the clock once the load has settled them");
+}
+
 } // namespace
 
 void Sections(std::string_view input) {
@@ -48,6 +66,7 @@ void Sections(std::string_view input) {
     } catch (const Engine::Exception&) {
         return Require(GameState::GetValues(GameStateOption::All) == NEW_GAME, "a refused save changes nothing");
     }
+    Settle(copies.Service);
     Use();
     const Resources& balances = GameState::Resources();
     Require(balances.Currency() >= 0 && !balances.Energy().IsNegative() && !balances.EventEnergy().IsNegative() &&
