@@ -37,8 +37,8 @@ public:
     /// hold back. It belongs to this game alone, and is not stored.
     Engine::TimeSpan OnOffer() const { return m_onOffer; }
     void AddOnOffer(Engine::TimeSpan span) { m_onOffer += span; }
-    /// How far the stamps have come, played or paid, on whatever clock: the last-online time is this less what is on
-    /// offer. It is not stored, since the stored stamp is as far as it, less what a game that was killed still owes.
+    /// How far the stamps have come, played or paid: the last-online time is this less what is on offer. It is not
+    /// stored, since the stored stamp is as far as it, less what a game that was killed still owes.
     Engine::DateTime Reached() const { return std::max(m_reached, LastOnline()); }
     void SetReached(Engine::DateTime time) { m_reached = time; }
 

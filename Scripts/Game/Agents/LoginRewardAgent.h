@@ -26,8 +26,8 @@ public:
     /// The chest on offer as of the last update, or `None`.
     Core::LootboxType CurrentLootboxType() const { return m_currentLootboxType; }
     bool IsReady() const { return m_currentLootboxType != Core::LootboxType::None; }
-    /// Whether the clock has moved the offer on since the last update: a cooldown has run out, or the clock was set
-    /// back into one. Nothing else tells the agent, so the screens that show it keep asking.
+    /// Whether the clock has moved the offer on since the last update, as when a cooldown has run out. Nothing else
+    /// tells the agent, so the screens that show it keep asking.
     bool IsOutOfDate() const { return m_currentLootboxType != GetActiveLoginBonus(); }
     const Core::LootboxData& CurrentLootboxData() const { return m_currentLootboxData; }
     const Engine::LocalizedText& CurrentLootboxName() const { return m_currentLootboxData.Name(); }
