@@ -137,6 +137,39 @@ class Saves(SystemTest):
                             for game in kept), "the phone's own game is not kept")
         self.assertEqual(reloaded, bought, "the phone plays on with a game that the cloud no longer holds")
 
+    def test_two_devices_a_year_apart_on_one_account_take_turns_and_each_plays_on_with_the_others_game(self):
+        # The tablet's clock runs a year ahead of the phone's. Whichever played last, the other goes on with its game:
+        # a device that has not played since its last sync takes the cloud's, however its clock reads.
+        year = 365 * 86400
+        self.start_backend()
+        rich = '{"Resources": {"m_Energy": {"m_value": 1, "m_exponent": 12}}}'
+        buy = ("tap CreatureContent.m_SizeLevelButton", "wait 1", "away 0", "wait 2")
+        phone = self.play(options=["--save", SAVES / "Early.json", "--save", rich])
+        phone.do(*buy)
+        phone.quit()
+
+        # Nothing tells a clock that has run ahead from a year away.
+        tablet = self.second_device(after=year + 60)
+        tablet.do("until dialog ClaimEnergyModal", "until text 1y", "wait 0.5",
+                  "doubletap ClaimEnergyModal.m_ButtonSingleFree", "wait 1.3", "until 3 no dialog")
+        self.assertEqual(tablet.state("Creatures"), json.loads(sections(self.phone / "preferences.db")["Creatures"]))
+        tablet.do(*buy)
+        bought = tablet.state("Creatures")
+        tablet.quit()
+
+        phone = self.play(after=120)
+        self.assertEqual(phone.state("Creatures"), bought, "the phone went on with its own game")
+        phone.do("wait 2", "expect no dialog ClaimEnergyModal")
+        phone.do(*buy)
+        bought = phone.state("Creatures")
+        phone.quit()
+
+        tablet = self.play(self.root / "tablet", after=year + 180)
+        self.assertEqual(tablet.state("Creatures"), bought, "the tablet went on with its own game")
+        tablet.quit()
+        for folder in (self.phone, self.root / "tablet"):
+            self.assertEqual(dated_copies(folder), [], "a game that gave way to one played later was kept aside")
+
     def test_an_unreachable_backend_is_told_once_and_leaves_the_save_alone(self):
         backend = self.start_backend()
         self.play(save="Early").quit()
