@@ -413,16 +413,26 @@ class Saves(SystemTest):
             if "ErrorModal" in seen["dialogs"]:
                 notices.append(seen)
                 game.do("tap ErrorModal.m_CloseButton", "wait 1")
+            elif "ChoiceModal" in seen["dialogs"]:
+                notices.append(seen)
+                game.do("tap ChoiceModal.m_AcceptActionButton", "wait 1")
         after = game.state("Creatures")
         self.assertEqual(levels(after), [level + 1 for level in levels(before)])
         return after, notices
 
-    def assert_told(self, seen, part):
+    def assert_told(self, seen, part, dialog="ErrorModal"):
         """Of what a look has seen."""
-        self.assertIn("ErrorModal", seen["dialogs"])
+        self.assertIn(dialog, seen["dialogs"])
         told = [text for text in seen["texts"] if part in text["text"]]
         self.assertEqual(len(told), 1, seen["texts"])
         self.assertTrue(told[0]["fits"], told[0])
+
+    def assert_told_safe(self, seen):
+        """That the game was written back, which is no error and has nothing to report."""
+        self.assert_told(seen, "folder was taken away", dialog="ChoiceModal")
+        self.assert_told(seen, "Your game is safe", dialog="ChoiceModal")
+        shown = [text["text"] for text in seen["texts"]]
+        self.assertFalse({"Something went wrong", "Report"} & set(shown), shown)
 
     def assert_started_again_with(self, creatures):
         """The next start holds the game as it was bought, and is no first run."""
@@ -447,7 +457,7 @@ class Saves(SystemTest):
                 game.quit()
                 self.assert_started_again_with(creatures)
                 self.assertEqual(len(notices), 1)
-                self.assert_told(notices[0], "folder was taken away")
+                self.assert_told_safe(notices[0])
                 for name in ("account", "device", "lock"):
                     self.assertTrue((self.phone / name).is_file(), name)
                 if case == "moved":
@@ -482,7 +492,7 @@ class Saves(SystemTest):
 
                 block(game, False)
                 game.do("wait 2")
-                self.assert_told(game.do("look"), "folder was taken away")
+                self.assert_told_safe(game.do("look"))
                 self.assertEqual(json.loads(stored(self.phone)["Creatures"]), creatures)
                 game.quit()
                 self.assert_started_again_with(creatures)
