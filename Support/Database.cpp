@@ -39,12 +39,6 @@ void RemoveJournals(const std::filesystem::path& database) {
     }
 }
 
-void RemoveWithJournals(const std::filesystem::path& database) {
-    RemoveJournals(database);
-    std::error_code ignored;
-    std::filesystem::remove(database, ignored);
-}
-
 } // namespace
 
 void Database::ReadCopyOf(const std::filesystem::path& file, const std::function<void(Database&)>& read) {
@@ -124,32 +118,50 @@ void Database::Transact(const std::function<void()>& work) {
     }
 }
 
-void Database::WriteBack() {
-    // Written under another name and renamed when it is whole, so that a kill leaves all of it or nothing at the path.
-    const std::filesystem::path draft = std::filesystem::path(m_file) += ".new";
-    RemoveWithJournals(draft);
+std::filesystem::path Database::DraftOf(const std::filesystem::path& file) {
+    std::filesystem::path draft = file;
+    return draft += ".new";
+}
+
+void Database::Remove(const std::filesystem::path& file) {
+    RemoveJournals(file);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
+void Database::WriteWhole(const std::filesystem::path& file, const char* schema,
+                          const std::function<void(Database&)>& fill) {
+    const std::filesystem::path draft = DraftOf(file);
+    // A journal that outlived an earlier draft of the same name would be read into this one.
+    Remove(draft);
     try {
         {
-            Database copy(draft, "");
-            sqlite3_backup* backup = sqlite3_backup_init(copy.m_connection.get(), "main", m_connection.get(), "main");
-            if (!backup) copy.Check(sqlite3_errcode(copy.m_connection.get()));
-            const int copied = sqlite3_backup_step(backup, -1);
-            const int finished = sqlite3_backup_finish(backup);
-            copy.Check(copied == SQLITE_DONE ? finished : copied);
-            // Without a journal beside it, the copy is whole in its one file.
+            Database copy(draft, schema);
+            fill(copy);
+            // Without a journal beside it, the copy is whole in its one file, and can be read where it is not written.
             if (copy.Run("PRAGMA journal_mode = DELETE") != std::vector<Row>{{"delete"}}) {
                 throw StorageError(fmt::format("Cannot use {}: its journal stays.", draft.string()));
             }
         }
         FileHandle whole(draft, O_RDONLY);
         whole.Sync();
-        RemoveJournals(m_file);
-        whole.MoveTo(m_file);
-        FileHandle(std::filesystem::absolute(m_file).parent_path(), O_RDONLY).Sync();
+        RemoveJournals(file);
+        whole.MoveTo(file);
+        FileHandle(std::filesystem::absolute(file).parent_path(), O_RDONLY).Sync();
     } catch (const StorageError&) {
-        RemoveWithJournals(draft);
+        Remove(draft);
         throw;
     }
+}
+
+void Database::WriteBack() {
+    WriteWhole(m_file, "", [&](Database& copy) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy.m_connection.get(), "main", m_connection.get(), "main");
+        if (!backup) copy.Check(sqlite3_errcode(copy.m_connection.get()));
+        const int copied = sqlite3_backup_step(backup, -1);
+        const int finished = sqlite3_backup_finish(backup);
+        copy.Check(copied == SQLITE_DONE ? finished : copied);
+    });
     // SQLite closes a connection whose file has moved without folding the journal into it, which stays as it was.
     Database reopened(m_file, "");
     std::swap(m_connection, reopened.m_connection);

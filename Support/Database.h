@@ -35,6 +35,16 @@ public:
     /// Keeps all that `work` wrote, or none of it if it throws or the commit fails.
     void Transact(const std::function<void()>& work);
 
+    /// A copy of the file is written under this name, and renamed when it is whole.
+    static std::filesystem::path DraftOf(const std::filesystem::path& file);
+    /// Deletes the file and its journals. The file goes last, so that what a kill leaves of it is still found.
+    static void Remove(const std::filesystem::path& file);
+    /// Makes a database at `file` in one step: `fill` writes it, after `schema`, under its draft's name, and it takes
+    /// the file's place once it is whole on the disk, without a journal, so that a kill leaves all of it or nothing
+    /// there. Waits for the disk, and throws a StorageError, leaving no draft, if it cannot.
+    static void WriteWhole(const std::filesystem::path& file, const char* schema,
+                           const std::function<void(Database&)>& fill);
+
     /// Writes the whole database, as it is, to its path in one step and goes on there: for a file that has been
     /// deleted or moved away while it was open, whose contents this connection still reads. Where it went is left as it
     /// is. Waits for the disk.

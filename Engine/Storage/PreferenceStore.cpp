@@ -1,14 +1,11 @@
 #include "Engine/Storage/PreferenceStore.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/Guard.h"
 #include "Engine/Storage/PreferenceWriter.h"
 #include "Engine/Time/Clock.h"
-#include "Support/FileHandle.h"
-#include "Support/StorageError.h"
 
 namespace Engine {
 namespace {
@@ -37,25 +34,6 @@ fs::path UnusedDatedName(const fs::path& file) {
     }
 }
 
-/// A dated copy is written under this name and renamed when it is whole, so that a kill never leaves half of one.
-fs::path DraftOf(const fs::path& copy) {
-    fs::path draft = copy;
-    return draft += ".new";
-}
-
-/// A journal by the name of a file that another takes the place of would be read into the newcomer.
-void RemoveJournals(const fs::path& database) {
-    std::error_code ignored;
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) fs::remove(fs::path(database) += suffix, ignored);
-}
-
-/// The file goes last, so that what a kill leaves of it is still found as a draft.
-void RemoveWithJournals(const fs::path& database) {
-    RemoveJournals(database);
-    std::error_code ignored;
-    fs::remove(database, ignored);
-}
-
 /// What a kill left of the copies that were being made beside the store.
 void RemoveDrafts(const fs::path& file) {
     const std::string prefix = file.stem().string() + "-";
@@ -63,9 +41,9 @@ void RemoveDrafts(const fs::path& file) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(draftEnd)) RemoveWithJournals(entry.path());
+        if (name.starts_with(prefix) && name.ends_with(draftEnd)) Database::Remove(entry.path());
     }
-    RemoveWithJournals(DraftOf(file));
+    Database::Remove(Database::DraftOf(file));
 }
 
 } // namespace
@@ -258,28 +236,10 @@ fs::path PreferenceStore::Backup(Changes changes) {
 }
 
 void PreferenceStore::WriteWhole(const fs::path& file, Changes changes) {
-    const fs::path draft = DraftOf(file);
-    // A journal that outlived an earlier draft of the same name would be read into this one.
-    RemoveWithJournals(draft);
-    try {
-        {
-            Database copy(draft, SCHEMA);
-            changes.insert(m_values.begin(), m_values.end());
-            PreferenceWriter::Commit(copy, changes);
-            // Without a journal beside it, the copy is whole in its one file, and can be read where it is not written.
-            if (copy.Run("PRAGMA journal_mode = DELETE") != std::vector<Database::Row>{{"delete"}}) {
-                throw Support::StorageError(fmt::format("Cannot use {}: its journal stays.", draft.string()));
-            }
-        }
-        Support::FileHandle whole(draft, O_RDONLY);
-        whole.Sync();
-        RemoveJournals(file);
-        whole.MoveTo(file);
-        Support::FileHandle(fs::absolute(file).parent_path(), O_RDONLY).Sync();
-    } catch (const Support::StorageError&) {
-        RemoveWithJournals(draft);
-        throw;
-    }
+    Database::WriteWhole(file, SCHEMA, [&](Database& copy) {
+        changes.insert(m_values.begin(), m_values.end());
+        PreferenceWriter::Commit(copy, changes);
+    });
 }
 
 void PreferenceStore::CheckBeforeWrite() {

@@ -96,9 +96,8 @@ void Clock::UseStepped(DateTime now, TimeSpan sinceBoot, int boot) {
 }
 
 void Clock::Skip(TimeSpan span) {
-    Set(span);
+    Suspend(span);
     s_steppedRealTime += std::max(0.0, TotalSeconds(span));
-    s_steppedSinceBoot = s_steppedSinceBoot.load() + std::max(TimeSpan{}, span);
 }
 
 void Clock::Set(TimeSpan span) { s_steppedNow = s_steppedNow.load() + span; }
